@@ -56,6 +56,10 @@ int32_t ReadFormat(RiffFile* file, const RiffChunk& chunk, WaveFormat** format) 
             return WaveShortRead;
         }
         extraSize = Little16(extra);
+        // Extra bytes that the chunk cannot hold are refused before anything is allocated.
+        if (extraSize > chunk.Size - FormatFieldBytes - ExtraSizeBytes) {
+            return WaveNotRiffWave;
+        }
     }
     auto* block = static_cast<WaveFormat*>(SoundAllocate(sizeof(WaveFormat) + extraSize));
     if (!block) {
@@ -63,12 +67,9 @@ int32_t ReadFormat(RiffFile* file, const RiffChunk& chunk, WaveFormat** format) 
     }
     *format = block;
     CopyFormatFields(fields, extraSize, block);
-    if (extraSize > 0) {
-        const uint32_t room = chunk.Size - FormatFieldBytes - ExtraSizeBytes;
-        auto* extraBytes = reinterpret_cast<uint8_t*>(block) + sizeof(WaveFormat);
-        if (extraSize > room || !ReadExactly(file, extraBytes, extraSize)) {
-            return WaveNotRiffWave;
-        }
+    auto* extraBytes = reinterpret_cast<uint8_t*>(block) + sizeof(WaveFormat);
+    if (extraSize > 0 && !ReadExactly(file, extraBytes, extraSize)) {
+        return WaveNotRiffWave;
     }
     return file->Ops->Ascend(file, &chunk);
 }

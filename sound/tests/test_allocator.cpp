@@ -11,6 +11,8 @@ TestAllocatorState state;
 
 void* Allocate(size_t bytes) {
     ++state.Calls;
+    if (bytes > state.LargestBlock)
+        state.LargestBlock = bytes;
     if (state.Calls == state.FailAtCall || (state.FailFromBytes && bytes >= state.FailFromBytes)) {
         return nullptr;
     }

@@ -7,6 +7,7 @@
 struct TestAllocatorState {
     int32_t LiveBlocks = 0;
     int32_t Calls = 0;
+    size_t LargestBlock = 0;  // the largest block asked for, granted or not
     int32_t FailAtCall = 0;   // refuse this allocation, counting from 1 (0 none)
     size_t FailFromBytes = 0; // refuse every block of at least this many bytes (0 none)
 };

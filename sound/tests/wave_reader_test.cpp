@@ -5,6 +5,7 @@
 #include "wave_fixtures.h"
 #include "wave_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,10 @@ std::vector<WaveCase> WaveCases() {
         {"NonPcmExtraBytesPastTheFormatChunk",
          Riff("WAVE", {Chunk("fmt ", FormatBody(2, 1, 8000, 4, {8, 0, 1, 2})), samples5}),
          WaveNotRiffWave},
+        // 65535 extra bytes claimed by a 50-byte file: refused before anything is allocated.
+        {"NonPcmExtraSizeLargerThanTheFile",
+         Riff("WAVE", {Chunk("fmt ", FormatBody(2, 1, 8000, 4, {0xFF, 0xFF, 1, 2})), samples5}),
+         WaveNotRiffWave},
         {"EmptyFile", Bytes{}, RiffChunkNotFound},
         {"MissingFile", {}, WaveOpenFailed},
     };
@@ -129,6 +134,9 @@ TEST_P(WaveReader, LoadsOrFailsWithItsCode) {
     uint8_t* data = &dataSentinel;
     const int32_t code = LoadWaveFile(path.c_str(), &size, &format, &data);
     ASSERT_EQ(code, c.Code);
+    // No block larger than the format record plus what the file itself holds.
+    EXPECT_LE(TestAllocator().LargestBlock,
+              sizeof(WaveFormat) + std::max<size_t>(c.File.size(), 1));
     if (code != 0) {
         EXPECT_EQ(format, nullptr);
         EXPECT_EQ(data, nullptr);
