@@ -1,7 +1,7 @@
 // gaugepics: draws every bitmap of the Ball and skytape gauges as 8-bit palette BMP files.
 #include "gauge_pictures.h"
 
-#include <CLI/CLI.hpp>
+#include "command_line.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     app.add_option("SKYTAPE_DIR", skytapeFolder,
                    "folder for the skytape pictures (created if missing)")
         ->required();
-    CLI11_PARSE(app, argc, argv);
+    if (const auto code = ParseCommandLine(app, argc, argv))
+        return *code;
 
     std::error_code failure;
     for (const std::string& folder : {ballFolder, skytapeFolder}) {

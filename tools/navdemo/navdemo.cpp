@@ -1,5 +1,6 @@
 // A console demonstration of the navigation cycle: a falling distance and a moving present
 // position, and what the two displays hold each second for every data-selector position.
+#include "command_line.h"
 #include "format_displays.h"
 #include "host_variables.h"
 #include "ins_state.h"
@@ -36,9 +37,14 @@ void PrintDisplays(int second) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CLI::App app{"Runs the navigation cycle on a console: a distance to go falling at 450 knots "
+                 "and a moving present position, and prints once a second what the two "
+                 "displays hold at every data-selector position.",
+                 "navdemo"};
     int seconds = 6;
-    if (argc > 1)
-        seconds = std::stoi(argv[1]);
+    app.add_option("SECONDS", seconds, "seconds to run")->check(CLI::Range(1, 3600));
+    if (const auto code = ParseCommandLine(app, argc, argv))
+        return *code;
     RecordingHost host;
     host.Values = {{0x51, 92.5}, {0x56, 90.0}, {0x3D, 60.0}, {0x157, 15.2}, {0x158, 270.6}};
     InsState& ins = *SharedIns;
