@@ -12,17 +12,25 @@ constexpr double RadToDeg = 180.0 / std::numbers::pi;
 // sin of the smallest angle between the ends of a usable leg (about 0.03 NM on the earth).
 constexpr double MinLegSine = 1e-5;
 
-double Dot(Vec3 a, Vec3 b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+double Dot(Vec3 a, Vec3 b) {
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
 
 Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
 
-Vec3 Scaled(Vec3 a, double k) { return {a.X * k, a.Y * k, a.Z * k}; }
+Vec3 Scaled(Vec3 a, double k) {
+    return {a.X * k, a.Y * k, a.Z * k};
+}
 
-Vec3 Sum(Vec3 a, Vec3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+Vec3 Sum(Vec3 a, Vec3 b) {
+    return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+}
 
-double Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
+double Length(Vec3 a) {
+    return std::sqrt(Dot(a, a));
+}
 
 // Course of a direction `heading` (tangent to the sphere) at the unit position `at`.
 double CourseOfDirection(Vec3 at, Vec3 heading) {
@@ -75,9 +83,11 @@ double CourseDifference(double degrees) {
 }
 
 double GreatCircleDistance(GeoPoint from, GeoPoint to) {
-    const Vec3 a = UnitVector(from);
-    const Vec3 b = UnitVector(to);
-    return std::atan2(Length(Cross(a, b)), Dot(a, b)) * EarthRadiusNm;
+    return GreatCircleDistanceOfUnit(UnitVector(from), UnitVector(to));
+}
+
+double GreatCircleDistanceOfUnit(Vec3 from, Vec3 to) {
+    return std::atan2(Length(Cross(from, to)), Dot(from, to)) * EarthRadiusNm;
 }
 
 double InitialCourse(GeoPoint from, GeoPoint to) {
@@ -96,8 +106,8 @@ GeoPoint DestinationPoint(GeoPoint from, double course, double distanceNm) {
     const double lat1 = from.Lat * DegToRad;
     const double angle = distanceNm / EarthRadiusNm;
     const double bearing = course * DegToRad;
-    const double sinLat2 = std::sin(lat1) * std::cos(angle) +
-                           std::cos(lat1) * std::sin(angle) * std::cos(bearing);
+    const double sinLat2 =
+        std::sin(lat1) * std::cos(angle) + std::cos(lat1) * std::sin(angle) * std::cos(bearing);
     const double lat2 = std::asin(std::fmax(-1.0, std::fmin(1.0, sinLat2)));
     const double dLon = std::atan2(std::sin(bearing) * std::sin(angle) * std::cos(lat1),
                                    std::cos(angle) - std::sin(lat1) * sinLat2);
@@ -120,12 +130,20 @@ std::optional<GreatCircleLeg> MakeLeg(GeoPoint from, GeoPoint to) {
 }
 
 double CrossTrackDistance(const GreatCircleLeg& leg, GeoPoint point) {
-    const double sine = Dot(UnitVector(point), leg.Normal);
+    return CrossTrackDistanceOfUnit(leg, UnitVector(point));
+}
+
+double CrossTrackDistanceOfUnit(const GreatCircleLeg& leg, Vec3 point) {
+    const double sine = Dot(point, leg.Normal);
     return -std::asin(std::fmax(-1.0, std::fmin(1.0, sine))) * EarthRadiusNm;
 }
 
 double AlongTrackDistance(const GreatCircleLeg& leg, GeoPoint point) {
-    return AlongAngle(leg, UnitVector(point)) * EarthRadiusNm;
+    return AlongTrackDistanceOfUnit(leg, UnitVector(point));
+}
+
+double AlongTrackDistanceOfUnit(const GreatCircleLeg& leg, Vec3 point) {
+    return AlongAngle(leg, point) * EarthRadiusNm;
 }
 
 double CourseAlongLeg(const GreatCircleLeg& leg, double alongNm) {
@@ -133,5 +151,9 @@ double CourseAlongLeg(const GreatCircleLeg& leg, double alongNm) {
 }
 
 double CourseAbeam(const GreatCircleLeg& leg, GeoPoint point) {
-    return CourseAtAngle(leg, AlongAngle(leg, UnitVector(point)));
+    return CourseAbeamOfUnit(leg, UnitVector(point));
+}
+
+double CourseAbeamOfUnit(const GreatCircleLeg& leg, Vec3 point) {
+    return CourseAtAngle(leg, AlongAngle(leg, point));
 }

@@ -56,6 +56,13 @@ double CourseAlongLeg(const GreatCircleLeg& leg, double alongNm);
 // The leg's course at the point abeam `point`.
 double CourseAbeam(const GreatCircleLeg& leg, GeoPoint point);
 
+// The same for a position already turned into its unit vector, which a caller asking several
+// questions about one point computes once.
+double GreatCircleDistanceOfUnit(Vec3 from, Vec3 to);
+double CrossTrackDistanceOfUnit(const GreatCircleLeg& leg, Vec3 point);
+double AlongTrackDistanceOfUnit(const GreatCircleLeg& leg, Vec3 point);
+double CourseAbeamOfUnit(const GreatCircleLeg& leg, Vec3 point);
+
 // Unit vector of a position, and back.
 Vec3 UnitVector(GeoPoint point);
 GeoPoint PointOf(Vec3 unit);

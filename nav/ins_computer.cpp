@@ -13,7 +13,9 @@ constexpr int32_t ModeRemote = 2;
 constexpr double MaxAnticipatedCourseChange = 150.0; // beyond it a turn would start absurdly early
 constexpr double MaxAnticipatedGroundSpeed = 2000.0;
 
-bool IsWaypointIndex(int32_t index) { return index >= 0 && index < WaypointCount; }
+bool IsWaypointIndex(int32_t index) {
+    return index >= 0 && index < WaypointCount;
+}
 
 // The waypoint's four values, each read once.
 WaypointContent ReadWaypoint(const InsState& ins, int32_t index, GeoPoint& point) {
@@ -93,22 +95,25 @@ InsSteering SteeringOn(const LegRead& read, GeoPoint present, int32_t from, int3
     steering.Status = StatusNavigating;
     steering.FromWpt = from;
     steering.ToWpt = to;
-    steering.DesiredTrack = CourseAbeam(read.Leg, present);
-    steering.CrossTrack = CrossTrackDistance(read.Leg, present);
-    steering.DistanceToGo = GreatCircleDistance(present, read.To);
-    steering.AlongTrackToGo = read.Leg.LengthNm - AlongTrackDistance(read.Leg, present);
+    const Vec3 at = UnitVector(present);
+    steering.DesiredTrack = CourseAbeamOfUnit(read.Leg, at);
+    steering.CrossTrack = CrossTrackDistanceOfUnit(read.Leg, at);
+    steering.DistanceToGo = GreatCircleDistanceOfUnit(at, read.Leg.To);
+    steering.AlongTrackToGo = read.Leg.LengthNm - AlongTrackDistanceOfUnit(read.Leg, at);
     return steering;
 }
 
 // In AUTO and RMT: moves the leg on once the turn toward the next one is due. True if it did.
 bool AdvanceLeg(InsComputer& computer, InsState& ins, const LegRead& read,
                 const InsSteering& steering, double groundSpeed) {
+    if (steering.AlongTrackToGo > TurnAnticipation(groundSpeed, MaxAnticipatedCourseChange))
+        return false; // not yet near enough for any turn: spare the search for the next leg
     GeoPoint next;
     const int32_t nextIndex = NextWaypoint(ins, steering.ToWpt, next);
     if (nextIndex < 0)
         return false;
-    const double courseChange =
-        CourseDifference(InitialCourse(read.To, next) - CourseAlongLeg(read.Leg, read.Leg.LengthNm));
+    const double courseChange = CourseDifference(InitialCourse(read.To, next) -
+                                                 CourseAlongLeg(read.Leg, read.Leg.LengthNm));
     if (steering.AlongTrackToGo > TurnAnticipation(groundSpeed, courseChange))
         return false;
     WriteShared(ins.FromWpt, steering.ToWpt);

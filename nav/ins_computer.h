@@ -20,7 +20,9 @@ enum InsStatus : int32_t {
     StatusLegHasNoCourse = 14, // no usable leg: its ends coincide or are antipodal
 };
 
-inline bool IsUsableLegStatus(int32_t status) { return status >= 1 && status <= 3; }
+inline bool IsUsableLegStatus(int32_t status) {
+    return status >= 1 && status <= 3;
+}
 
 // The aircraft's true state, as the flight gives it.
 struct AircraftFix {
@@ -32,20 +34,20 @@ struct AircraftFix {
 struct InsSteering {
     int32_t Status = 0;
     bool LegUsable = false;
-    double DesiredTrack = 0;     // degrees true, at the point abeam the aircraft
-    double CrossTrack = 0;       // NM, positive right of the leg, negative left
-    double DistanceToGo = 0;     // NM to the TO waypoint
-    double AlongTrackToGo = 0;   // NM along the leg to the point abeam the TO waypoint
-    int32_t FromWpt = 0;         // the leg flown, once it is usable
+    double DesiredTrack = 0;   // degrees true, at the point abeam the aircraft
+    double CrossTrack = 0;     // NM, positive right of the leg, negative left
+    double DistanceToGo = 0;   // NM to the TO waypoint
+    double AlongTrackToGo = 0; // NM along the leg to the point abeam the TO waypoint
+    int32_t FromWpt = 0;       // the leg flown, once it is usable
     int32_t ToWpt = 0;
 };
 
 // The computer's own memory between steps.
 struct InsComputer {
     bool LegSeen = false;
-    int32_t LegFrom = 0;   // the leg at the previous step
+    int32_t LegFrom = 0; // the leg at the previous step
     int32_t LegTo = 0;
-    GeoPoint DirectFrom;   // present position when a leg from waypoint 0 was set
+    GeoPoint DirectFrom; // present position when a leg from waypoint 0 was set
 };
 
 // Rate of turn assumed for turn anticipation, degrees per second.

@@ -15,9 +15,13 @@ InsPosition ToInsPosition(GeoPoint point) {
 
 namespace {
 
-bool IsFlag(double value) { return value == 0.0 || value == 1.0; }
+bool IsFlag(double value) {
+    return value == 0.0 || value == 1.0;
+}
 
-bool InRange(double value, double limit) { return value >= 0.0 && value <= limit; }
+bool InRange(double value, double limit) {
+    return value >= 0.0 && value <= limit;
+}
 
 } // namespace
 

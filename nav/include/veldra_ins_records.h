@@ -68,7 +68,7 @@ typedef struct VeldraInsTransfer {
 #define VELDRA_STATIC_ASSERT(condition, message) _Static_assert(condition, message)
 #endif
 
-#define VELDRA_CHECK_OFFSET(record, field, offset)                                               \
+#define VELDRA_CHECK_OFFSET(record, field, offset)                                                 \
     VELDRA_STATIC_ASSERT(offsetof(record, field) == (offset), #record "." #field " at " #offset)
 
 VELDRA_CHECK_OFFSET(VeldraInsState, WptLat, 16);

@@ -69,14 +69,18 @@ Reference Wgs84(GeoPoint from, GeoPoint to) {
     return {metres / MetresPerNm, NormalizeCourse(azimuth1), NormalizeCourse(azimuth2)};
 }
 
-double CourseError(double got, double expected) { return std::fabs(CourseDifference(got - expected)); }
+double CourseError(double got, double expected) {
+    return std::fabs(CourseDifference(got - expected));
+}
 
 void ExpectDistance(double got, double expected, const std::string& what) {
     EXPECT_NEAR(got, expected, DistanceTolerance * expected + 1e-6) << what;
 }
 
 // Where the course at a point of the leg is defined (not at a pole).
-bool CourseDefined(GeoPoint at) { return std::fabs(at.Lat) < 89.9; }
+bool CourseDefined(GeoPoint at) {
+    return std::fabs(at.Lat) < 89.9;
+}
 
 TEST(GeodesyOracle, DistanceAndInitialCourseOfEveryLeg) {
     for (const LegCase& leg : Legs()) {
@@ -102,8 +106,8 @@ TEST(GeodesyOracle, TableHoldsShortAndLongLegs) {
 
 TEST(GeodesyOracle, CourseAlongTheLeg) {
     for (const LegCase& leg : Legs()) {
-        const GeodesicLine line = Geodesic::WGS84().InverseLine(leg.From.Lat, leg.From.Lon,
-                                                               leg.To.Lat, leg.To.Lon);
+        const GeodesicLine line =
+            Geodesic::WGS84().InverseLine(leg.From.Lat, leg.From.Lon, leg.To.Lat, leg.To.Lon);
         const auto ours = MakeLeg(leg.From, leg.To);
         ASSERT_TRUE(ours.has_value()) << leg.Name;
         for (double fraction : {0.0, 0.3, 0.7, 1.0}) {
@@ -119,8 +123,7 @@ TEST(GeodesyOracle, CourseAlongTheLeg) {
 }
 
 // A point off the leg: `offsetNm` to the right (negative: left) of the geodesic at `fraction`.
-GeoPoint OffsetPoint(const GeodesicLine& line, double fraction, double offsetNm,
-                     double& alongNm) {
+GeoPoint OffsetPoint(const GeodesicLine& line, double fraction, double offsetNm, double& alongNm) {
     double lat = 0, lon = 0, azimuth = 0;
     alongNm = fraction * line.Distance() / MetresPerNm;
     line.Position(fraction * line.Distance(), lat, lon, azimuth);
@@ -132,8 +135,8 @@ GeoPoint OffsetPoint(const GeodesicLine& line, double fraction, double offsetNm,
 
 TEST(GeodesyOracle, CrossAndAlongTrackOfPointsBesideTheLeg) {
     for (const LegCase& leg : Legs()) {
-        const GeodesicLine line = Geodesic::WGS84().InverseLine(leg.From.Lat, leg.From.Lon,
-                                                               leg.To.Lat, leg.To.Lon);
+        const GeodesicLine line =
+            Geodesic::WGS84().InverseLine(leg.From.Lat, leg.From.Lon, leg.To.Lat, leg.To.Lon);
         const auto ours = MakeLeg(leg.From, leg.To);
         ASSERT_TRUE(ours.has_value()) << leg.Name;
         const double legNm = line.Distance() / MetresPerNm;
@@ -143,8 +146,8 @@ TEST(GeodesyOracle, CrossAndAlongTrackOfPointsBesideTheLeg) {
                     continue; // the offset would dwarf the leg: a different question
                 double alongNm = 0;
                 const GeoPoint point = OffsetPoint(line, fraction, offset, alongNm);
-                const std::string what = std::string(leg.Name) + " at " +
-                                         std::to_string(fraction) + ", " + std::to_string(offset);
+                const std::string what = std::string(leg.Name) + " at " + std::to_string(fraction) +
+                                         ", " + std::to_string(offset);
                 // The geodesic and the great circle part by up to 0.5 % of the leg's length
                 // mid-leg; allow that beside the 0.5 % of the offset itself.
                 EXPECT_NEAR(CrossTrackDistance(*ours, point), offset,

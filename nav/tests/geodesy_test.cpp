@@ -41,8 +41,11 @@ TEST(Geodesy, DestinationPointReturnsAlongTheCourseFlown) {
         GeoPoint From;
         double Course;
         double Distance;
-    } cases[] = {{Lax, 66.0, 2144.0}, {{52, 179.5}, 80.0, 60.0},   {{-0.2, 10}, 180.0, 30.0},
-                 {{81, 20}, 300.0, 400.0}, {{45, 7}, 0.0, 0.5}};
+    } cases[] = {{Lax, 66.0, 2144.0},
+                 {{52, 179.5}, 80.0, 60.0},
+                 {{-0.2, 10}, 180.0, 30.0},
+                 {{81, 20}, 300.0, 400.0},
+                 {{45, 7}, 0.0, 0.5}};
     for (const auto& c : cases) {
         const GeoPoint end = DestinationPoint(c.From, c.Course, c.Distance);
         EXPECT_NEAR(GreatCircleDistance(c.From, end), c.Distance, 1e-6);
@@ -54,9 +57,9 @@ TEST(Geodesy, DestinationPointReturnsAlongTheCourseFlown) {
 
 TEST(Geodesy, LegWithoutACourseIsRefused) {
     EXPECT_FALSE(MakeLeg({49.5, 11.0}, {49.5, 11.0}));
-    EXPECT_FALSE(MakeLeg({10, 20}, {-10, -160}));        // antipodal
-    EXPECT_FALSE(MakeLeg({10, 20}, {-10, -160.0001}));   // within a few metres of it
-    EXPECT_TRUE(MakeLeg({10, 20}, {-10, -159.9}));       // 6 NM off the antipode: a long leg
+    EXPECT_FALSE(MakeLeg({10, 20}, {-10, -160}));      // antipodal
+    EXPECT_FALSE(MakeLeg({10, 20}, {-10, -160.0001})); // within a few metres of it
+    EXPECT_TRUE(MakeLeg({10, 20}, {-10, -159.9}));     // 6 NM off the antipode: a long leg
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(MakeLeg({nan, 0}, {10, 10}));
 }

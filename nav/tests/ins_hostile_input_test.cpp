@@ -66,8 +66,7 @@ TEST_F(HostileInputTest, EachSpoiledValueGivesItsNoUsableLegStatus) {
              s.WptLat[2] = 49.5, s.WptNorth[2] = 0.0, s.WptLon[2] = 169.0, s.WptEast[2] = 0.0;
          },
          StatusLegHasNoCourse},
-        {"equal ends",
-         [](InsState& s) { s.WptLat[2] = s.WptLat[1], s.WptLon[2] = s.WptLon[1]; },
+        {"equal ends", [](InsState& s) { s.WptLat[2] = s.WptLat[1], s.WptLon[2] = s.WptLon[1]; },
          StatusLegHasNoCourse},
     };
     for (const HostileCase& c : cases) {

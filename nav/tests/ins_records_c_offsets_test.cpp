@@ -8,19 +8,29 @@
 namespace {
 
 TEST(InsRecordsCHeader, OffsetsAsCompiledAsCAgreeWithTheUnitsRecords) {
-    const size_t expected[] = {
-        offsetof(InsState, WptLat),       offsetof(InsState, WptLon),
-        offsetof(InsState, WptNorth),     offsetof(InsState, WptEast),
-        offsetof(InsState, WptIndex),     offsetof(InsState, DataSelector),
-        offsetof(InsState, InsertActive), offsetof(InsState, HoldActive),
-        offsetof(InsState, SpareWord),    offsetof(InsState, ModeSelector),
-        offsetof(InsState, TrackChangeActive), offsetof(InsState, FromWpt),
-        offsetof(InsState, ToWpt),        offsetof(InsState, XtkSide),
-        offsetof(InsState, CrossTrack),   offsetof(InsState, StatusCode),
-        offsetof(InsState, DesiredTrack), offsetof(InsState, DistanceToGo),
-        offsetof(InsState, PresentLat),   offsetof(InsState, PresentLon),
-        offsetof(InsState, PresentEast),  offsetof(InsState, PresentNorth),
-        sizeof(InsState)};
+    const size_t expected[] = {offsetof(InsState, WptLat),
+                               offsetof(InsState, WptLon),
+                               offsetof(InsState, WptNorth),
+                               offsetof(InsState, WptEast),
+                               offsetof(InsState, WptIndex),
+                               offsetof(InsState, DataSelector),
+                               offsetof(InsState, InsertActive),
+                               offsetof(InsState, HoldActive),
+                               offsetof(InsState, SpareWord),
+                               offsetof(InsState, ModeSelector),
+                               offsetof(InsState, TrackChangeActive),
+                               offsetof(InsState, FromWpt),
+                               offsetof(InsState, ToWpt),
+                               offsetof(InsState, XtkSide),
+                               offsetof(InsState, CrossTrack),
+                               offsetof(InsState, StatusCode),
+                               offsetof(InsState, DesiredTrack),
+                               offsetof(InsState, DistanceToGo),
+                               offsetof(InsState, PresentLat),
+                               offsetof(InsState, PresentLon),
+                               offsetof(InsState, PresentEast),
+                               offsetof(InsState, PresentNorth),
+                               sizeof(InsState)};
     ASSERT_EQ(CInsStateOffsetCount, std::size(expected));
     for (size_t k = 0; k < std::size(expected); ++k)
         EXPECT_EQ(CInsStateOffsets[k], expected[k]) << "entry " << k;

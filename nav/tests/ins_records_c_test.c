@@ -3,19 +3,29 @@
 
 #include "ins_records_c_offsets.h"
 
-const size_t CInsStateOffsets[] = {
-    offsetof(VeldraInsState, WptLat),       offsetof(VeldraInsState, WptLon),
-    offsetof(VeldraInsState, WptNorth),     offsetof(VeldraInsState, WptEast),
-    offsetof(VeldraInsState, WptIndex),     offsetof(VeldraInsState, DataSelector),
-    offsetof(VeldraInsState, InsertActive), offsetof(VeldraInsState, HoldActive),
-    offsetof(VeldraInsState, SpareWord),    offsetof(VeldraInsState, ModeSelector),
-    offsetof(VeldraInsState, TrackChangeActive), offsetof(VeldraInsState, FromWpt),
-    offsetof(VeldraInsState, ToWpt),        offsetof(VeldraInsState, XtkSide),
-    offsetof(VeldraInsState, CrossTrack),   offsetof(VeldraInsState, StatusCode),
-    offsetof(VeldraInsState, DesiredTrack), offsetof(VeldraInsState, DistanceToGo),
-    offsetof(VeldraInsState, PresentLat),   offsetof(VeldraInsState, PresentLon),
-    offsetof(VeldraInsState, PresentEast),  offsetof(VeldraInsState, PresentNorth),
-    sizeof(VeldraInsState)};
+const size_t CInsStateOffsets[] = {offsetof(VeldraInsState, WptLat),
+                                   offsetof(VeldraInsState, WptLon),
+                                   offsetof(VeldraInsState, WptNorth),
+                                   offsetof(VeldraInsState, WptEast),
+                                   offsetof(VeldraInsState, WptIndex),
+                                   offsetof(VeldraInsState, DataSelector),
+                                   offsetof(VeldraInsState, InsertActive),
+                                   offsetof(VeldraInsState, HoldActive),
+                                   offsetof(VeldraInsState, SpareWord),
+                                   offsetof(VeldraInsState, ModeSelector),
+                                   offsetof(VeldraInsState, TrackChangeActive),
+                                   offsetof(VeldraInsState, FromWpt),
+                                   offsetof(VeldraInsState, ToWpt),
+                                   offsetof(VeldraInsState, XtkSide),
+                                   offsetof(VeldraInsState, CrossTrack),
+                                   offsetof(VeldraInsState, StatusCode),
+                                   offsetof(VeldraInsState, DesiredTrack),
+                                   offsetof(VeldraInsState, DistanceToGo),
+                                   offsetof(VeldraInsState, PresentLat),
+                                   offsetof(VeldraInsState, PresentLon),
+                                   offsetof(VeldraInsState, PresentEast),
+                                   offsetof(VeldraInsState, PresentNorth),
+                                   sizeof(VeldraInsState)};
 const size_t CInsStateOffsetCount = sizeof(CInsStateOffsets) / sizeof(CInsStateOffsets[0]);
 
 const size_t CInsTransferOffsets[] = {offsetof(VeldraInsTransfer, TkeReference),
