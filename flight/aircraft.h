@@ -1,0 +1,54 @@
+// The aircraft of a flight: true position, heading, airspeed and wind, the ground vector from
+// the wind triangle, and the simulator variables the gauges read.
+#pragma once
+
+#include "geodesy.h"
+
+#include <array>
+#include <cstdint>
+
+struct WindVelocity {
+    double FromDirection = 0; // degrees true the wind blows from
+    double Speed = 0;         // knots
+};
+
+struct Aircraft {
+    GeoPoint Position;
+    double Heading = 0;      // degrees true
+    double TrueAirspeed = 0; // knots
+    WindVelocity Wind;
+    // Derived each step.
+    double GroundTrack = 0; // degrees true
+    double GroundSpeed = 0; // knots
+    double TurnRate = 0;    // degrees a second, right positive
+    double Sideslip = 0;    // the value that moves the ball (simulator variable 0x45)
+};
+
+// Ground track and speed from heading, TAS and wind.
+void SolveWindTriangle(Aircraft& aircraft);
+
+// Turns the heading by `headingChange` degrees over `seconds`, solves the wind triangle and moves
+// the aircraft along its ground track on the sphere.
+void AdvanceAircraft(Aircraft& aircraft, double headingChange, double seconds);
+
+// The ball's law: a skid of 20 units for every degree a second of turn, the ball thrown to the
+// outside of the turn (negative in a right turn), following the turn with a lag of half a second.
+inline constexpr double SideslipPerTurnRate = -20.0;
+inline constexpr double SideslipLagSeconds = 0.5;
+
+// Simulator variables the flight sets, by the host's identifier.
+enum FlightVariableId : int32_t {
+    VarAirspeed = 0x3D,
+    VarSideslip = 0x45,
+    VarHeading = 0x51,
+    VarTrack = 0x56,
+    VarWindSpeed = 0x157,
+    VarWindDirection = 0x158,
+};
+
+struct SimulatorValue {
+    int32_t Id;
+    double Value;
+};
+
+std::array<SimulatorValue, 6> FlightVariables(const Aircraft& aircraft);
