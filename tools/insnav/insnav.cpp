@@ -1,11 +1,10 @@
 // insnav: VELDRA's navigation source as a program of its own. Opens "TORV_VELDRA" and
 // "insxferx" by name, flies an aircraft with the INS computer in real time times a scale, and
 // prints one status line a second.
+#include "command_line.h"
 #include "navigated_flight.h"
 #include "pilot_notation.h"
 #include "shared_block.h"
-
-#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <csignal>
@@ -103,7 +102,8 @@ void Fly(NavigatedFlight& flight, double timeScale, double runSeconds, InsState&
 
 int main(int argc, char** argv) {
     CLI::App app{"VELDRA's navigation source: flies an aircraft with the INS computer and keeps "
-                 "the shared INS records current. Ctrl-C ends it."};
+                 "the shared INS records current. Ctrl-C ends it.",
+                 "insnav"};
     Options options;
     app.add_option("--aircraft", options.Position, "Start position, e.g. \"N49 26.0 E011 05.0\"")
         ->capture_default_str();
@@ -126,11 +126,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--transfer-block", options.TransferBlock, "Name of the InsTransfer block")
         ->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
+    if (const auto code = ParseCommandLine(app, argc, argv))
+        return *code;
 
     NavigatedFlight flight;
     if (!ParseFlight(options, flight))
-        return 2;
+        return 1;
     void* insView = MapSharedBlock(CreateSharedBlock(sizeof(InsState), options.InsBlock.c_str()));
     void* transferView =
         MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), options.TransferBlock.c_str()));
