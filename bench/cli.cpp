@@ -197,15 +197,16 @@ int RunCommandLine(const CommandLine& line, WindowFrontEnd window, std::ostream&
         err << "gaugebench: " << error << "\n";
         return 1;
     }
-    if (!line.Options.FramesFolder.empty()) {
-        std::error_code ignored;
-        fs::create_directories(line.Options.FramesFolder, ignored);
-    }
     Bench bench;
     bench.EnableTrace(line.Options.Trace);
     if (!LoadGauges(bench, line.PanelPath, line.GaugePath, fs::current_path(), error)) {
         err << "gaugebench: " << error << "\n";
         return 1;
+    }
+    // Made only once the input is known good: a refused run leaves no trace.
+    if (!line.Options.FramesFolder.empty()) {
+        std::error_code ignored;
+        fs::create_directories(line.Options.FramesFolder, ignored);
     }
     int code = WindowUnavailable;
     if (!line.Headless && window != nullptr)

@@ -1,7 +1,6 @@
 // Reading input files on Windows: disk files only, checked for size before they are read.
 #include "input_file.h"
 
-#define NOMINMAX
 #include <windows.h>
 
 #include <algorithm>
