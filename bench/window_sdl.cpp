@@ -52,7 +52,9 @@ bool StartVideo(std::ostream& err) {
     // Only the systems the environment names are tried, so a stale DISPLAY does not lead SDL
     // on to a Wayland attempt and its complaints.
     if (!Configured("SDL_VIDEODRIVER"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, Configured("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                Configured("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
+                                SDL_HINT_OVERRIDE);
     SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         err << "gaugebench: cannot open a window (" << SDL_GetError() << "); running headless\n";
