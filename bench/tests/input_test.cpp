@@ -55,8 +55,8 @@ TEST(Input, BadFilesAndLinesEndWithOneLineAndExitOne) {
 // file, more gauges or a larger frame than the bench allows.
 TEST(Input, HostileInputIsRefusedBeforeItCostsMemoryOrFaults) {
     std::filesystem::create_directories(Folder + "/folder.panel");
-    WriteText("nul.panel", std::string("gauge Bench\0Probe.gau 0 0\n", 26));
-    WriteText("nul.scenario", std::string("0 set 1 2\n0 se\0t 1 2\n", 22));
+    WriteText("nulbyte.panel", std::string("gauge Bench\0Probe.gau 0 0\n", 26));
+    WriteText("nulbyte.scenario", std::string("0 set 1 2\n0 se\0t 1 2\n", 22));
     WriteText("huge.panel", "# " + std::string(bench::MaxTextFileBytes, 'x') + "\n");
     std::string many;
     for (int i = 0; i < 10000; ++i)
@@ -78,8 +78,8 @@ TEST(Input, HostileInputIsRefusedBeforeItCostsMemoryOrFaults) {
         {{Folder + "/folder.panel"}, "folder.panel: it is not a regular file"},
         {{"--gauge", Probe, "--scenario", Folder}, "bench-input-test: it is not a regular file"},
         {{"--gauge", Folder}, "cannot load module"},
-        {{Folder + "/nul.panel"}, "nul.panel: line 1 holds a NUL byte"},
-        {{"--gauge", Probe, "--scenario", Folder + "/nul.scenario"}, "line 2 holds a NUL byte"},
+        {{Folder + "/nulbyte.panel"}, "nulbyte.panel: line 1 holds a NUL byte"},
+        {{"--gauge", Probe, "--scenario", Folder + "/nulbyte.scenario"}, "line 2 holds a NUL byte"},
         {{Folder + "/huge.panel"}, "huge.panel: it is larger than 1048576 bytes"},
         {{Folder + "/many.panel"}, "many.panel:65: a panel holds at most 64 gauges"},
         {{Folder + "/wide.panel"}, "wide.panel:1: expected: gauge <module path> <x> <y> [<width>]"},
