@@ -9,8 +9,8 @@ namespace {
 using namespace bench_input_test;
 
 TEST(InputPosix, DevicesAndFifosAreRefusedWithoutWaiting) {
-    std::filesystem::create_directories(Folder);
-    const std::string fifo = Folder + "/fifo";
+    std::filesystem::create_directories(Folder());
+    const std::string fifo = Folder() + "/fifo";
     std::filesystem::remove(fifo);
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string probe = "tests/gauges/BenchProbe.gau";

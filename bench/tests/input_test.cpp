@@ -29,23 +29,24 @@ TEST(Input, BadFilesAndLinesEndWithOneLineAndExitOne) {
     WriteText("insvalue.scenario", "0 ins-ramp DistanceToGo 15 x 3\n");
     const std::string probe = Probe;
     const std::vector<BadCase> cases = {
-        {{Folder + "/missing.panel"}, Folder + "/nosuch.gau: it does not exist"},
-        {{Folder + "/text.panel"}, "text.gau is not a gauge module"},
+        {{Folder() + "/missing.panel"}, Folder() + "/nosuch.gau: it does not exist"},
+        {{Folder() + "/text.panel"}, "text.gau is not a gauge module"},
         {{"--gauge", "tests/gauges/NoLinkage.gau"}, "exports no Linkage"},
         {{"--gauge", "tests/gauges/BenchMissingPicture.gau"}, "module holds no picture 4109"},
-        {{Folder + "/malformed.panel"}, "malformed.panel:2: expected: gauge <module path>"},
-        {{Folder + "/keyword.panel"}, "keyword.panel:4: unknown keyword 'screen'"},
-        {{Folder + "/empty.panel"}, "the panel lists no gauge"},
-        {{Folder + "/none.panel"}, "cannot read panel file"},
-        {{"--gauge", probe, "--scenario", Folder + "/command.scenario"},
+        {{Folder() + "/malformed.panel"}, "malformed.panel:2: expected: gauge <module path>"},
+        {{Folder() + "/keyword.panel"}, "keyword.panel:4: unknown keyword 'screen'"},
+        {{Folder() + "/empty.panel"}, "the panel lists no gauge"},
+        {{Folder() + "/none.panel"}, "cannot read panel file"},
+        {{"--gauge", probe, "--scenario", Folder() + "/command.scenario"},
          "command.scenario:3: unknown command 'jump'"},
-        {{"--gauge", probe, "--scenario", Folder + "/time.scenario"}, "time.scenario:1: expected"},
-        {{"--gauge", probe, "--scenario", Folder + "/count.scenario"},
+        {{"--gauge", probe, "--scenario", Folder() + "/time.scenario"},
+         "time.scenario:1: expected"},
+        {{"--gauge", probe, "--scenario", Folder() + "/count.scenario"},
          "count.scenario:2: expected: <time> click <x> <y>"},
-        {{"--gauge", probe, "--scenario", Folder + "/none.scenario"}, "cannot read scenario"},
-        {{"--gauge", probe, "--scenario", Folder + "/field.scenario"},
+        {{"--gauge", probe, "--scenario", Folder() + "/none.scenario"}, "cannot read scenario"},
+        {{"--gauge", probe, "--scenario", Folder() + "/field.scenario"},
          "field.scenario:2: unknown INS field \"WptLat[10]\""},
-        {{"--gauge", probe, "--scenario", Folder + "/insvalue.scenario"},
+        {{"--gauge", probe, "--scenario", Folder() + "/insvalue.scenario"},
          "insvalue.scenario:1: ins-ramp needs a field name, two finite numbers"},
     };
     ExpectEachFailsCleanly(cases);
@@ -54,7 +55,7 @@ TEST(Input, BadFilesAndLinesEndWithOneLineAndExitOne) {
 // Folders, NUL bytes, oversized files, modules cut short or with headers pointing outside the
 // file, more gauges or a larger frame than the bench allows.
 TEST(Input, HostileInputIsRefusedBeforeItCostsMemoryOrFaults) {
-    std::filesystem::create_directories(Folder + "/folder.panel");
+    std::filesystem::create_directories(Folder() + "/folder.panel");
     WriteText("nulbyte.panel", std::string("gauge Bench\0Probe.gau 0 0\n", 26));
     WriteText("nulbyte.scenario", std::string("0 set 1 2\n0 se\0t 1 2\n", 22));
     WriteText("huge.panel", "# " + std::string(bench::MaxTextFileBytes, 'x') + "\n");
@@ -75,19 +76,21 @@ TEST(Input, HostileInputIsRefusedBeforeItCostsMemoryOrFaults) {
         farHeaders[i] = 0xFF;
     WriteBytes("far.gau", farHeaders);
     const std::vector<BadCase> cases = {
-        {{Folder + "/folder.panel"}, "folder.panel: it is not a regular file"},
-        {{"--gauge", Probe, "--scenario", Folder}, "bench-input-test: it is not a regular file"},
-        {{"--gauge", Folder}, "cannot load module"},
-        {{Folder + "/nulbyte.panel"}, "nulbyte.panel: line 1 holds a NUL byte"},
-        {{"--gauge", Probe, "--scenario", Folder + "/nulbyte.scenario"}, "line 2 holds a NUL byte"},
-        {{Folder + "/huge.panel"}, "huge.panel: it is larger than 1048576 bytes"},
-        {{Folder + "/many.panel"}, "many.panel:65: a panel holds at most 64 gauges"},
-        {{Folder + "/wide.panel"}, "wide.panel:1: expected: gauge <module path> <x> <y> [<width>]"},
-        {{Folder + "/frame.panel"}, "reaches beyond the largest frame, 4096 x 4096 pixels"},
-        {{Folder + "/window.panel"}, "window.panel:1: expected: window <width> <height>"},
-        {{"--gauge", Folder + "/short.gau"}, "short.gau is not a gauge module: it is cut short"},
-        {{"--gauge", Folder + "/half.gau"}, "half.gau is not a gauge module: it is cut short"},
-        {{"--gauge", Folder + "/far.gau"}, "far.gau is not a gauge module"},
+        {{Folder() + "/folder.panel"}, "folder.panel: it is not a regular file"},
+        {{"--gauge", Probe, "--scenario", Folder()}, Folder() + ": it is not a regular file"},
+        {{"--gauge", Folder()}, "cannot load module"},
+        {{Folder() + "/nulbyte.panel"}, "nulbyte.panel: line 1 holds a NUL byte"},
+        {{"--gauge", Probe, "--scenario", Folder() + "/nulbyte.scenario"},
+         "line 2 holds a NUL byte"},
+        {{Folder() + "/huge.panel"}, "huge.panel: it is larger than 1048576 bytes"},
+        {{Folder() + "/many.panel"}, "many.panel:65: a panel holds at most 64 gauges"},
+        {{Folder() + "/wide.panel"},
+         "wide.panel:1: expected: gauge <module path> <x> <y> [<width>]"},
+        {{Folder() + "/frame.panel"}, "reaches beyond the largest frame, 4096 x 4096 pixels"},
+        {{Folder() + "/window.panel"}, "window.panel:1: expected: window <width> <height>"},
+        {{"--gauge", Folder() + "/short.gau"}, "short.gau is not a gauge module: it is cut short"},
+        {{"--gauge", Folder() + "/half.gau"}, "half.gau is not a gauge module: it is cut short"},
+        {{"--gauge", Folder() + "/far.gau"}, "far.gau is not a gauge module"},
     };
     ExpectEachFailsCleanly(cases);
 }
@@ -102,7 +105,7 @@ TEST(Input, OptionErrorsAreOneLineAndExitOne) {
         {{"--gauge", Probe, "--bogus"}, "--bogus"},
         {{"--gauge", Probe, "--zoom", "two"}, "--zoom"},
         {{"one.panel", "two.panel"}, "two.panel"},
-        {{"--gauge", Probe, "--sim-folder", Folder + "/nowhere"}, "nowhere the working folder"},
+        {{"--gauge", Probe, "--sim-folder", Folder() + "/nowhere"}, "nowhere the working folder"},
     };
     ExpectEachFailsCleanly(cases);
 }
@@ -117,15 +120,15 @@ TEST(Input, HelpExitsZeroAndNamesTheSimFolder) {
 // Paths on the command line are the user's, relative to where the bench was started, even though
 // the bench works in the simulator folder; afterwards the working folder is as before.
 TEST(Input, RelativePathsHoldAcrossTheSimFolder) {
-    std::filesystem::create_directories(Folder + "/sim");
+    std::filesystem::create_directories(Folder() + "/sim");
     WriteText("one.scenario", "0 set 0x45 1\n");
-    std::filesystem::remove(Folder + "/sim-run.png");
+    std::filesystem::remove(Folder() + "/sim-run.png");
     const auto before = std::filesystem::current_path();
     const BenchRun run = RunBench({"--gauge", Probe, "--headless", "--seconds", "0.1",
-                                   "--sim-folder", Folder + "/sim", "--scenario",
-                                   Folder + "/one.scenario", "--png", Folder + "/sim-run.png"});
+                                   "--sim-folder", Folder() + "/sim", "--scenario",
+                                   Folder() + "/one.scenario", "--png", Folder() + "/sim-run.png"});
     EXPECT_EQ(run.Code, 0) << run.Err;
-    EXPECT_TRUE(std::filesystem::is_regular_file(Folder + "/sim-run.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Folder() + "/sim-run.png"));
     EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
@@ -136,7 +139,7 @@ TEST(Input, ProbeRunTracesWhatEachScriptedClickHit) {
                                  "4t click 5 15\n"
                                  "6t quit\n");
     const BenchRun run = RunBench({"--gauge", "tests/gauges/BenchProbe.gau", "--headless",
-                                   "--trace", "--scenario", Folder + "/clicks.scenario"});
+                                   "--trace", "--scenario", Folder() + "/clicks.scenario"});
     EXPECT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Out, "tick 0 gauge 1 element 1 icon 1 picture 4103\n"
                        "tick 1 gauge 1 element 1 icon 1 picture 4103\n"

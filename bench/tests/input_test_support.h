@@ -18,11 +18,15 @@
 
 namespace bench_input_test {
 
-inline const std::string Folder = "bench-input-test";
+// Each test works in a folder of its own, so that tests may run in parallel.
+inline std::string Folder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string("bench-input-") + test->test_suite_name() + "-" + test->name();
+}
 
 inline void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(Folder);
-    std::ofstream(Folder + "/" + name, std::ios::binary)
+    std::filesystem::create_directories(Folder());
+    std::ofstream(Folder() + "/" + name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
 }
@@ -55,7 +59,8 @@ inline BenchRun RunBench(std::vector<std::string> arguments) {
 // Every file under the test's folder with its size and time of last change.
 inline std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> Snapshot() {
     std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder)) {
+    std::filesystem::create_directories(Folder());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
         const bool regular = entry.is_regular_file();
         files[entry.path().generic_string()] = {regular ? entry.file_size() : 0,
                                                 entry.last_write_time()};
@@ -71,8 +76,8 @@ struct BadCase {
 // Runs each case with a PNG and a frames folder asked for: neither may appear, nothing in the
 // test's folder may change, and stderr must be one line "gaugebench: ..." naming the fault.
 inline void ExpectEachFailsCleanly(const std::vector<BadCase>& cases) {
-    const std::string png = Folder + "/never.png";
-    const std::string frames = Folder + "/never-frames";
+    const std::string png = Folder() + "/never.png";
+    const std::string frames = Folder() + "/never-frames";
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.Message);
         std::vector<std::string> arguments = c.Arguments;

@@ -54,7 +54,8 @@ if command -v xvfb-run >/dev/null; then
 fi
 
 # A display that names no X server: one line, then a headless run to its end.
-DISPLAY=:987 SDL_VIDEODRIVER='' "$bench" --gauge "$probe" --seconds 0.5 --sim-folder "$work" \
+# The X and D-Bus client libraries keep allocations past exit that LeakSanitizer would report.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY=:987 SDL_VIDEODRIVER='' "$bench" --gauge "$probe" --seconds 0.5 --sim-folder "$work" \
     --png "$work/stale.png" >/dev/null 2>"$work/stale.txt" || true
 if [[ $(wc -l <"$work/stale.txt") -ne 1 ]] || ! grep -q "running headless" "$work/stale.txt" ||
    [[ ! -s "$work/stale.png" ]]; then
