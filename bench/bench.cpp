@@ -101,6 +101,28 @@ void AimCanvas(GaugeInstance& gauge, Frame& frame) {
                     gauge.PictureWidth,   gauge.PictureHeight};
 }
 
+// A gauge whose drawn rectangle would reach beyond the largest frame is refused: the frame
+// grows to fit its gauges.
+bool FitsFrameLimit(const GaugeInstance& gauge, std::string& error) {
+    const int64_t right = int64_t{gauge.X} + gauge.Width;
+    const int64_t bottom = int64_t{gauge.Y} + gauge.Height;
+    if (right <= MaxFrameSide && bottom <= MaxFrameSide && gauge.Height <= MaxFrameSide)
+        return true;
+    error = "drawn at " + std::to_string(gauge.Width) + " x " + std::to_string(gauge.Height) +
+            " from " + std::to_string(gauge.X) + ", " + std::to_string(gauge.Y) +
+            ", it reaches beyond the largest frame, " + std::to_string(MaxFrameSide) + " x " +
+            std::to_string(MaxFrameSide) + " pixels";
+    return false;
+}
+
+// Undoes a gauge's start: its kill routine, then whatever tree it left installed.
+void KillStartedGauge(GaugeInstance& gauge) {
+    Driving driving(gauge);
+    if (gauge.Header->Kill != nullptr)
+        gauge.Header->Kill();
+    KillTree(gauge);
+}
+
 } // namespace
 
 PictureLookup TablePictures(const ResourceEntry* table) {
@@ -212,6 +234,10 @@ bool Bench::AddGauge(LinkageRecord* linkage, ImportTableRecord* importTable, Pic
 }
 
 bool Bench::StartGauge(LoadedModule& module, int x, int y, int width, std::string& error) {
+    if (GaugeCount() >= MaxGauges) {
+        error = "the bench shows at most " + std::to_string(MaxGauges) + " gauges";
+        return false;
+    }
     if (module.Imports != nullptr)
         module.Imports->Table = ServiceTable();
     if (!module.Initialized) {
@@ -239,14 +265,16 @@ bool Bench::StartGauge(LoadedModule& module, int x, int y, int width, std::strin
             header->Initialize();
         if (!gauge->Error.empty()) {
             error = gauge->Error;
-            if (header->Kill != nullptr)
-                header->Kill();
-            KillTree(*gauge);
+            KillStartedGauge(*gauge);
             return false;
         }
     }
     gauge->Width = width > 0 ? width : gauge->PictureWidth;
     gauge->Height = ScaledHeight(gauge->PictureWidth, gauge->PictureHeight, gauge->Width);
+    if (!FitsFrameLimit(*gauge, error)) {
+        KillStartedGauge(*gauge);
+        return false;
+    }
     if (gauge->AreaWidth <= 0 || gauge->AreaHeight <= 0) {
         gauge->AreaWidth = gauge->PictureWidth;
         gauge->AreaHeight = gauge->PictureHeight;

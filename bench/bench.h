@@ -28,6 +28,10 @@
 namespace bench {
 
 inline constexpr int TicksPerSecond = 18;
+// Limits that keep a panel's memory bounded: gauges on one bench, and the frame's side (the
+// frame, and every gauge's drawn rectangle, stays within 4096 x 4096 pixels, 64 MiB).
+inline constexpr int MaxGauges = 64;
+inline constexpr int MaxFrameSide = 4096;
 inline constexpr int32_t TickCounterVariable = 1;
 
 // Picture `number` as the bytes of a whole BMP file; false when there is no such picture.

@@ -7,7 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <csignal>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -16,14 +16,10 @@ namespace bench {
 
 namespace {
 
-volatile std::sig_atomic_t StopFlag = 0;
-
-extern "C" void OnStopSignal(int) {
-    StopFlag = 1;
-}
+namespace fs = std::filesystem;
 
 constexpr double DefaultHeadlessSeconds = 5.0;
-constexpr double MaxRunSeconds = 86400.0;
+constexpr double MaxRunSeconds = 86400.0; // the text of FiniteSeconds says so
 
 std::string FramePath(const std::string& folder, int64_t second) {
     char name[32];
@@ -41,17 +37,10 @@ int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& option
         ApplyScenario(scenario, target, tick);
         if (target.StopRequested)
             break; // "quit" ends the run before its tick
-        const bool ran = bench.RunTicks(1, error);
+        const bool ran = bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error);
         PrintTrace(bench, out);
         if (!ran) {
             err << "gaugebench: " << error << "\n";
-            return 1;
-        }
-        const bool secondDone = (tick + 1) % TicksPerSecond == 0;
-        if (!options.FramesFolder.empty() && secondDone &&
-            !WritePng(FramePath(options.FramesFolder, (tick + 1) / TicksPerSecond),
-                      bench.CurrentFrame())) {
-            err << "gaugebench: cannot write frames into " << options.FramesFolder << "\n";
             return 1;
         }
     }
@@ -62,25 +51,182 @@ int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& option
     return 0;
 }
 
+// The folder the built-in panel takes its modules from: gauges/ or Gauges/ in the sim folder.
+std::string GaugesFolder(const fs::path& simFolder) {
+    std::error_code ignored;
+    if (!fs::is_directory(simFolder / "gauges", ignored) &&
+        fs::is_directory(simFolder / "Gauges", ignored))
+        return (simFolder / "Gauges").string();
+    return (simFolder / "gauges").string();
+}
+
 bool LoadGauges(Bench& bench, const std::string& panelPath, const std::string& gaugePath,
-                std::string& error) {
+                const fs::path& simFolder, std::string& error) {
     if (!gaugePath.empty())
         return bench.AddModule(gaugePath, 0, 0, 0, error);
     PanelDescription panel;
     if (!panelPath.empty()) {
         if (!LoadPanelFile(panelPath, panel, error))
             return false;
-    } else if (!ParsePanel(DefaultPanelText, "default panel", ExecutableDirectory() + "/../gauges",
-                           panel, error)) {
+    } else if (!ParsePanel(DefaultPanelText, "default panel", GaugesFolder(simFolder), panel,
+                           error)) {
         return false;
     }
     return bench.LoadPanel(panel, error);
 }
 
+// A path from the command line, made absolute against the folder the user started in, so that
+// it still names the same file once the bench stands in the simulator folder.
+void MakeAbsolute(std::string& path) {
+    if (path.empty())
+        return;
+    std::error_code failed;
+    const fs::path absolute = fs::absolute(fs::path(path), failed);
+    if (!failed)
+        path = absolute.string();
+}
+
+// The simulator folder: the one given, or the folder above the program's bin/, which holds the
+// built gauges/ and Sound/.
+fs::path SimulatorFolder(const std::string& given) {
+    std::error_code failed;
+    fs::path folder = given.empty() ? fs::path(ExecutableDirectory()) / ".." : fs::path(given);
+    fs::path canonical = fs::weakly_canonical(fs::absolute(folder, failed), failed);
+    return failed ? folder : canonical;
+}
+
+// Stands in the simulator folder for the length of a run, then returns to where it started.
+class WorkingFolder {
+  public:
+    bool Enter(const fs::path& folder, std::string& error) {
+        std::error_code failed;
+        Previous = fs::current_path(failed);
+        if (!failed)
+            fs::current_path(folder, failed);
+        if (failed) {
+            error =
+                "cannot make " + folder.string() + " the working folder (" + failed.message() + ")";
+            Previous.clear();
+            return false;
+        }
+        return true;
+    }
+    ~WorkingFolder() {
+        std::error_code ignored;
+        if (!Previous.empty())
+            fs::current_path(Previous, ignored);
+    }
+
+  private:
+    fs::path Previous;
+};
+
+// CLI11 accepts "nan" as a number inside any range; the run time must be a real number.
+const CLI::Validator FiniteSeconds(
+    [](std::string& text) -> std::string {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0 ||
+            value > MaxRunSeconds)
+            return "must be a number from 0 to 86400";
+        return {};
+    },
+    "0 to 86400", "FiniteSeconds");
+
+struct CommandLine {
+    std::string PanelPath, GaugePath, ScenarioPath, SimFolder;
+    RunOptions Options;
+    bool Headless = false;
+};
+
+void DescribeOptions(CLI::App& app, CommandLine& line) {
+    app.add_option("panel", line.PanelPath,
+                   "Panel file (default: the built-in panel, with modules from the gauges "
+                   "folder of the simulator folder)");
+    app.add_option("--gauge", line.GaugePath, "Show this one module file instead of a panel");
+    app.add_option("--scenario", line.ScenarioPath,
+                   "Scenario file: timed values, ramps and clicks");
+    app.add_option("--sim-folder", line.SimFolder,
+                   "The simulator's folder, the working folder of the gauges (default: the "
+                   "folder above the program's bin, which holds gauges and Sound)");
+    app.add_flag("--headless", line.Headless, "Run without a window, in simulated time");
+    app.add_option("--seconds", line.Options.Seconds,
+                   "Simulated seconds to run (headless default 5; window: until closed)")
+        ->check(FiniteSeconds);
+    app.add_option("--zoom", line.Options.Zoom, "Window zoom, a whole factor")
+        ->check(CLI::Range(1, 16));
+    app.add_option("--png", line.Options.PngPath, "Write the last frame to this PNG file");
+    app.add_option("--frames", line.Options.FramesFolder,
+                   "Write one PNG a simulated second into this folder");
+    app.add_flag("--trace", line.Options.Trace,
+                 "Print every element's callback values and what the host drew, each tick");
+    // Options are spelled the same in every build: a path beginning with '/' (as wine passes
+    // them) is a path, not a Windows-style option.
+    app.allow_windows_style_options(false);
+}
+
+// Parses the command line. Returns -1 to go on, else the exit code: 0 after --help, 1 after an
+// error, which is one line.
+int ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::ostream& out,
+                     std::ostream& err) {
+    CLI::App app{"gaugebench: loads gauge modules and drives them as the simulator's panel "
+                 "system would, in a window or headless.",
+                 "gaugebench"};
+    DescribeOptions(app, line);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+        std::string message = e.what();
+        for (char& c : message)
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        err << "gaugebench: " << message << " (see --help)\n";
+        return 1;
+    }
+    return -1;
+}
+
+int RunCommandLine(const CommandLine& line, WindowFrontEnd window, std::ostream& out,
+                   std::ostream& err) {
+    Scenario scenario;
+    std::string error;
+    if (!line.ScenarioPath.empty() && !LoadScenarioFile(line.ScenarioPath, scenario, error)) {
+        err << "gaugebench: " << error << "\n";
+        return 1;
+    }
+    Bench bench;
+    bench.EnableTrace(line.Options.Trace);
+    if (!LoadGauges(bench, line.PanelPath, line.GaugePath, fs::current_path(), error)) {
+        err << "gaugebench: " << error << "\n";
+        return 1;
+    }
+    // Made only once the input is known good: a refused run leaves no trace.
+    if (!line.Options.FramesFolder.empty()) {
+        std::error_code ignored;
+        fs::create_directories(line.Options.FramesFolder, ignored);
+    }
+    int code = WindowUnavailable;
+    if (!line.Headless && window != nullptr)
+        code = window(bench, scenario, line.Options, out, err);
+    if (code == WindowUnavailable)
+        code = RunHeadless(bench, scenario, line.Options, out, err);
+    bench.Shutdown();
+    return code;
+}
+
 } // namespace
 
-bool StopSignalled() {
-    return StopFlag != 0;
+bool WriteSecondFrame(const RunOptions& options, const Bench& bench, std::string& error) {
+    if (options.FramesFolder.empty() || bench.Tick() % TicksPerSecond != 0)
+        return true;
+    const std::string path = FramePath(options.FramesFolder, bench.Tick() / TicksPerSecond);
+    if (WritePng(path, bench.CurrentFrame()))
+        return true;
+    error = "cannot write frames into " + options.FramesFolder;
+    return false;
 }
 
 void PrintTrace(Bench& bench, std::ostream& out) {
@@ -91,63 +237,22 @@ void PrintTrace(Bench& bench, std::ostream& out) {
 
 int RunGaugeBench(int argc, const char* const* argv, WindowFrontEnd window, std::ostream& out,
                   std::ostream& err) {
-    CLI::App app{"gaugebench: loads gauge modules and drives them as the simulator's panel "
-                 "system would, in a window or headless.",
-                 "gaugebench"};
-    std::string panelPath, gaugePath, scenarioPath;
-    RunOptions options;
-    bool headless = false;
-    app.add_option("panel", panelPath,
-                   "Panel file (default: the built-in panel, with modules "
-                   "from the gauges folder beside the program)");
-    app.add_option("--gauge", gaugePath, "Show this one module file instead of a panel");
-    app.add_option("--scenario", scenarioPath, "Scenario file: timed values, ramps and clicks");
-    app.add_flag("--headless", headless, "Run without a window, in simulated time");
-    app.add_option("--seconds", options.Seconds,
-                   "Simulated seconds to run (headless default 5; window: until closed)")
-        ->check(CLI::Range(0.0, MaxRunSeconds));
-    app.add_option("--zoom", options.Zoom, "Window zoom, a whole factor")->check(CLI::Range(1, 16));
-    app.add_option("--png", options.PngPath, "Write the last frame to this PNG file");
-    app.add_option("--frames", options.FramesFolder,
-                   "Write one PNG a simulated second into this folder");
-    app.add_flag("--trace", options.Trace,
-                 "Print every element's callback values and what the host drew, each tick");
-    // Options are spelled the same in every build: a path beginning with '/' (as wine passes
-    // them) is a path, not a Windows-style option.
-    app.allow_windows_style_options(false);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
-    }
-
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-    StopFlag = 0;
-
-    Scenario scenario;
+    CommandLine line;
+    const int parsed = ParseCommandLine(argc, argv, line, out, err);
+    if (parsed >= 0)
+        return parsed;
+    StopHandlers stopHandlers;
+    for (std::string* path : {&line.PanelPath, &line.GaugePath, &line.ScenarioPath,
+                              &line.Options.PngPath, &line.Options.FramesFolder})
+        MakeAbsolute(*path);
+    // The gauges find their files (".\Sound\...") relative to the simulator's folder.
+    WorkingFolder workingFolder;
     std::string error;
-    if (!scenarioPath.empty() && !LoadScenarioFile(scenarioPath, scenario, error)) {
+    if (!workingFolder.Enter(SimulatorFolder(line.SimFolder), error)) {
         err << "gaugebench: " << error << "\n";
         return 1;
     }
-    if (!options.FramesFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(options.FramesFolder, ignored);
-    }
-    Bench bench;
-    bench.EnableTrace(options.Trace);
-    if (!LoadGauges(bench, panelPath, gaugePath, error)) {
-        err << "gaugebench: " << error << "\n";
-        return 1;
-    }
-    int code = WindowUnavailable;
-    if (!headless && window != nullptr)
-        code = window(bench, scenario, options, out, err);
-    if (code == WindowUnavailable)
-        code = RunHeadless(bench, scenario, options, out, err);
-    bench.Shutdown();
-    return code;
+    return RunCommandLine(line, window, out, err);
 }
 
 } // namespace bench

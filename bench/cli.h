@@ -3,6 +3,7 @@
 
 #include "bench.h"
 #include "scenario.h"
+#include "stop_signal.h"
 
 #include <iosfwd>
 
@@ -12,8 +13,8 @@ struct RunOptions {
     double Seconds = 0.0; // 0: until the window closes (window) or 5 seconds (headless)
     int Zoom = 1;
     bool Trace = false;
-    std::string FramesFolder;
-    std::string PngPath;
+    std::string FramesFolder; // absolute, or empty
+    std::string PngPath;      // absolute, or empty
 };
 
 // A window front end: runs the bench until the window closes, the scenario quits or the time is
@@ -26,8 +27,9 @@ using WindowFrontEnd = int (*)(Bench& bench, const Scenario& scenario, const Run
 int RunGaugeBench(int argc, const char* const* argv, WindowFrontEnd window, std::ostream& out,
                   std::ostream& err);
 
-// Set by Ctrl-C (SIGINT) or SIGTERM; front ends stop at the next tick when it is.
-bool StopSignalled();
+// After a tick: writes the frame of each whole simulated second into the frames folder, if one
+// was asked for. False with `error` set when the file cannot be written.
+bool WriteSecondFrame(const RunOptions& options, const Bench& bench, std::string& error);
 
 // Writes the trace lines collected since the last call.
 void PrintTrace(Bench& bench, std::ostream& out);

@@ -57,8 +57,8 @@ bool LoadPicture(GaugeInstance& gauge, ElementState& state, int64_t number) {
     Bitmap8 picture;
     if (!LoadBitmap(gauge, number, picture))
         return false;
-    const bool blackSeeThrough = (state.Element->DrawingFlags & 1) != 0;
-    state.Pictures.push_back(ConvertPicture(picture, blackSeeThrough));
+    state.Pictures.push_back(
+        ConvertPicture(picture, BlackIsSeeThrough(state.Element->DrawingFlags)));
     return true;
 }
 

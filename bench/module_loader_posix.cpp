@@ -1,8 +1,10 @@
 // Module loading on POSIX systems: dlopen, exported symbols, and the GaugeResources table.
 #include "module_loader.h"
 
+#include "input_file.h"
+#include "module_image.h"
+
 #include <dlfcn.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace bench {
@@ -31,9 +33,14 @@ class PosixModule final : public ModuleLibrary {
 } // namespace
 
 std::unique_ptr<ModuleLibrary> OpenModuleLibrary(const std::string& path, std::string& error) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "cannot find module " + path;
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadRegularFile(path, MaxModuleFileBytes, bytes, reason)) {
+        error = "cannot load module " + path + ": " + reason;
+        return nullptr;
+    }
+    if (!CheckElfImage(bytes, reason)) {
+        error = path + " is not a gauge module: " + reason;
         return nullptr;
     }
     // A name without a slash would make dlopen search the library path instead.

@@ -1,6 +1,9 @@
 // Module loading on Windows: LoadLibrary, exported symbols, and numbered BITMAP resources.
 #include "module_loader.h"
 
+#include "input_file.h"
+#include "module_image.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -72,9 +75,14 @@ class Win32Module final : public ModuleLibrary {
 } // namespace
 
 std::unique_ptr<ModuleLibrary> OpenModuleLibrary(const std::string& path, std::string& error) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        error = "cannot find module " + path;
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadRegularFile(path, MaxModuleFileBytes, bytes, reason)) {
+        error = "cannot load module " + path + ": " + reason;
+        return nullptr;
+    }
+    if (!CheckPeImage(bytes, reason)) {
+        error = path + " is not a gauge module: " + reason;
         return nullptr;
     }
     // No message box from the system when the file is not a loadable module.

@@ -1,7 +1,8 @@
 // Parsing the panel file, and the word and number helpers that the scenario shares.
 #include "panel_file.h"
 
-#include "bitmap8.h"
+#include "bench.h"
+#include "input_file.h"
 
 #include <cerrno>
 #include <cmath>
@@ -101,7 +102,7 @@ bool IntegerIn(const std::string& word, int64_t low, int64_t high, int& value) {
     return true;
 }
 
-constexpr int64_t MaxPanelSide = 8192;
+constexpr int64_t MaxPanelSide = MaxFrameSide;
 
 bool ParsePanelLine(const std::vector<std::string>& words, const std::string& baseFolder, int line,
                     PanelDescription& panel, std::string& reason) {
@@ -109,7 +110,8 @@ bool ParsePanelLine(const std::vector<std::string>& words, const std::string& ba
     if (keyword == "window") {
         if (words.size() != 3 || !IntegerIn(words[1], 1, MaxPanelSide, panel.Width) ||
             !IntegerIn(words[2], 1, MaxPanelSide, panel.Height)) {
-            reason = "expected: window <width> <height> (1 to 8192 pixels)";
+            reason = "expected: window <width> <height> (1 to " + std::to_string(MaxPanelSide) +
+                     " pixels)";
             return false;
         }
         return true;
@@ -132,7 +134,13 @@ bool ParsePanelLine(const std::vector<std::string>& words, const std::string& ba
             !IntegerIn(words[2], -MaxPanelSide, MaxPanelSide, gauge.X) ||
             !IntegerIn(words[3], -MaxPanelSide, MaxPanelSide, gauge.Y) ||
             (words.size() == 5 && !IntegerIn(words[4], 1, MaxPanelSide, gauge.Width))) {
-            reason = "expected: gauge <module path> <x> <y> [<width>]";
+            reason = "expected: gauge <module path> <x> <y> [<width>] (x and y from -" +
+                     std::to_string(MaxPanelSide) + " to " + std::to_string(MaxPanelSide) +
+                     ", width 1 to " + std::to_string(MaxPanelSide) + ")";
+            return false;
+        }
+        if (panel.Gauges.size() >= static_cast<size_t>(MaxGauges)) {
+            reason = "a panel holds at most " + std::to_string(MaxGauges) + " gauges";
             return false;
         }
         gauge.ModulePath = JoinPath(baseFolder, words[1]);
@@ -171,12 +179,11 @@ bool ParsePanel(const std::string& text, const std::string& source, const std::s
 }
 
 bool LoadPanelFile(const std::string& path, PanelDescription& panel, std::string& error) {
-    std::vector<uint8_t> bytes;
-    if (!ReadFile(path, bytes)) {
-        error = "cannot read panel file " + path;
+    std::string text;
+    if (!ReadTextFile(path, text, error)) {
+        error = "cannot read panel file " + path + ": " + error;
         return false;
     }
-    const std::string text(bytes.begin(), bytes.end());
     return ParsePanel(text, path, FolderOf(path), panel, error);
 }
 

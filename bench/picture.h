@@ -47,6 +47,13 @@ struct RgbaPicture {
 // Pure black becomes see-through when `blackSeeThrough` is set; otherwise every pixel is drawn.
 RgbaPicture ConvertPicture(const Bitmap8& source, bool blackSeeThrough);
 
+// Whether an element's drawing flags make its pure black see-through: bits 0 and 1 both set
+// (3, 7: knobs, lamps, the ball). Flags 1, 4, 6 or 21 draw black as black (backgrounds with
+// black captions, digit strips, letters, Ball's black field).
+constexpr bool BlackIsSeeThrough(int32_t drawingFlags) {
+    return (drawingFlags & 3) == 3;
+}
+
 // What a moving image's window mask does at each pixel.
 enum class MaskAction : uint8_t {
     Hide,      // pure black: nothing of the strip shows

@@ -2,7 +2,7 @@
 #include "scenario.h"
 
 #include "bench.h"
-#include "bitmap8.h"
+#include "input_file.h"
 #include "ins_source.h"
 #include "panel_file.h"
 
@@ -225,12 +225,12 @@ bool ParseScenario(const std::string& text, const std::string& source, Scenario&
 }
 
 bool LoadScenarioFile(const std::string& path, Scenario& scenario, std::string& error) {
-    std::vector<uint8_t> bytes;
-    if (!ReadFile(path, bytes)) {
-        error = "cannot read scenario file " + path;
+    std::string text;
+    if (!ReadTextFile(path, text, error)) {
+        error = "cannot read scenario file " + path + ": " + error;
         return false;
     }
-    return ParseScenario(std::string(bytes.begin(), bytes.end()), path, scenario, error);
+    return ParseScenario(text, path, scenario, error);
 }
 
 void ApplyScenario(const Scenario& scenario, ScenarioTarget& target, int64_t tick) {

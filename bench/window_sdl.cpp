@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <string>
 
 namespace bench {
 
@@ -29,15 +30,50 @@ struct Window {
     }
 };
 
-bool DisplayConfigured() {
-    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+bool Configured(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Only drivers that show a window on a screen count: SDL may otherwise fall back to one that
+// draws nowhere, and the bench would run unseen until killed.
+bool ShowsOnScreen(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
+}
+
+// Brings up SDL's video for the display the environment names. False, with one line said, when
+// there is none to be had, so that the run goes on headless.
+bool StartVideo(std::ostream& err) {
+    if (!Configured("DISPLAY") && !Configured("WAYLAND_DISPLAY"))
+        return false;
+    // The bench's own SIGINT and SIGTERM handlers stay in place.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Only the systems the environment names are tried, so a stale DISPLAY does not lead SDL
+    // on to a Wayland attempt and its complaints.
+    if (!Configured("SDL_VIDEODRIVER"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                Configured("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
+                                SDL_HINT_OVERRIDE);
+    SDL_SetMainReady();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        err << "gaugebench: cannot open a window (" << SDL_GetError() << "); running headless\n";
+        return false;
+    }
+    if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+        err << "gaugebench: cannot open a window (video driver " << SDL_GetCurrentVideoDriver()
+            << " shows nothing); running headless\n";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
 }
 
 bool OpenWindow(Window& window, const Frame& frame, int zoom, std::ostream& err) {
     window.Handle = SDL_CreateWindow("gaugebench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      frame.Width * zoom, frame.Height * zoom, 0);
     if (window.Handle == nullptr) {
-        err << "gaugebench: cannot open a window (" << SDL_GetError() << ")\n";
+        err << "gaugebench: cannot open a window (" << SDL_GetError() << "); running headless\n";
         return false;
     }
     window.Renderer = SDL_CreateRenderer(window.Handle, -1, 0);
@@ -47,7 +83,8 @@ bool OpenWindow(Window& window, const Frame& frame, int zoom, std::ostream& err)
         window.Texture = SDL_CreateTexture(window.Renderer, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STREAMING, frame.Width, frame.Height);
     if (window.Texture == nullptr) {
-        err << "gaugebench: cannot draw into the window (" << SDL_GetError() << ")\n";
+        err << "gaugebench: cannot draw into the window (" << SDL_GetError()
+            << "); running headless\n";
         return false;
     }
     return true;
@@ -94,16 +131,11 @@ void Present(Window& window, const Frame& frame) {
 
 int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options, std::ostream& out,
               std::ostream& err) {
-    if (!DisplayConfigured())
+    if (!StartVideo(err))
         return WindowUnavailable;
-    SDL_SetMainReady();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        err << "gaugebench: no display (" << SDL_GetError() << "); running headless\n";
-        return WindowUnavailable;
-    }
     Window window;
     if (!OpenWindow(window, bench.CurrentFrame(), options.Zoom, err))
-        return 1;
+        return WindowUnavailable;
 
     const int zoom = options.Zoom;
     ScenarioTarget target{bench, [zoom](int x, int y) { PushClick(x, y, zoom); }};
@@ -118,7 +150,7 @@ int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options,
             PushQuit(); // closes through the same path as the window's close button
             target.StopRequested = false;
         }
-        const bool ran = bench.RunTicks(1, error);
+        const bool ran = bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error);
         PrintTrace(bench, out);
         if (!ran) {
             err << "gaugebench: " << error << "\n";

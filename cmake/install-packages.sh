@@ -19,8 +19,14 @@ done
 echo "Installing missing packages: ${missing[*]}"
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
-if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
-   ! dpkg --print-foreign-architectures | grep -qx i386; then
+# Matched in the shell, not by `| grep -q`: under pipefail a reader that stops early can fail
+# the writer with SIGPIPE and so the whole test.
+needs_i386=false
+for package in "${missing[@]}"; do
+    if [[ "$package" == *:i386 ]]; then needs_i386=true; fi
+done
+foreign=$'\n'"$(dpkg --print-foreign-architectures)"$'\n'
+if $needs_i386 && [[ "$foreign" != *$'\n'i386$'\n'* ]]; then
     $sudo dpkg --add-architecture i386
 fi
 $sudo apt-get update -qq

@@ -69,7 +69,7 @@ struct ElementRecord {
     int32_t Reserved36;
     ElementRecord** Children;  // null-ended, or null
     const int32_t* Conditions; // (condition, reaction) pairs, ended by condition 0
-    int32_t DrawingFlags;      // bit 0: pure black is see-through
+    int32_t DrawingFlags;      // bits 0 and 1 both set: pure black is see-through
     int32_t Reserved52;
     int32_t Reserved56;
 };

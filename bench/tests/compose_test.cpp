@@ -38,11 +38,14 @@ std::vector<std::pair<int, int>> PixelsOf(const bench::Frame& frame, uint32_t co
     return found;
 }
 
-TEST(Compose, PureBlackIsSeeThroughOnlyWithFlagBitZero) {
+TEST(Compose, PureBlackIsSeeThroughOnlyWithFlagBitsZeroAndOne) {
+    // The gauges use 3 and 7 for knobs, lamps and the ball; 1, 4, 6 and 21 for backgrounds,
+    // strips, letters and Ball's black field, which must stay black.
     struct Case {
         int Flags;
         bool SeeThrough;
-    } cases[] = {{0, false}, {1, true}, {4, false}, {7, true}, {21, true}, {6, false}};
+    } cases[] = {{0, false}, {1, false}, {2, false},  {3, true}, {4, false},
+                 {6, false}, {7, true},  {21, false}, {23, true}};
     for (const Case& c : cases) {
         TestGauge gauge;
         StaticImage root = MakeStatic(10, 0, 0, 0);
@@ -205,7 +208,7 @@ void CheckMovingImage(const MovingCase& c) {
         EXPECT_EQ(frame.At(3, row), PackRgba(255, 255, 255)); // drawn over
         for (int column = 1; column <= 2; ++column) {
             const uint32_t strip = StripPixel(column - c.ShiftX, row - c.ShiftY);
-            const bool seeThrough = strip == PackRgba(0, 0, 0) && (c.Flags & 1) != 0;
+            const bool seeThrough = strip == PackRgba(0, 0, 0) && (c.Flags & 3) == 3;
             EXPECT_EQ(frame.At(column, row), seeThrough ? Rgba(Grey) : strip) << column;
         }
     }
@@ -223,8 +226,9 @@ TEST(Compose, MovingImageSlidesBetweenItsLimitsInsideItsMask) {
         {0, 100, 5, 5, 0, 0, 0}, // equal limits: the axis never moves
         {0, 1, 0, 2, 0, 0, -1},  // y halfway between 0 and 2: window 4, strip 6
         {0, 2, 0, 2, 0, 0, -2},
-        {10, 0, 5, 5, 1, -4, 0}, // flag bit 0: the strip's black column 6 is see-through
-        {10, 0, 5, 5, 4, -4, 0}, // without it, it is drawn black
+        {10, 0, 5, 5, 3, -4, 0}, // flag bits 0 and 1: the strip's black column 6 is see-through
+        {10, 0, 5, 5, 1, -4, 0}, // bit 0 alone: it is drawn black
+        {10, 0, 5, 5, 4, -4, 0}, // as without either
     };
     for (const MovingCase& c : cases)
         CheckMovingImage(c);

@@ -59,7 +59,14 @@ class ExpectedFrame {
             Pixels[static_cast<size_t>(y) * Width + x] = colour;
     }
 
-    // Every element of Ball and skytape makes pure black see-through.
+    // Ball's black field (flags 21) is drawn whole, black included.
+    void PaintWhole(const Bitmap8& picture, int x, int y) {
+        for (int py = 0; py < picture.Height; ++py)
+            for (int px = 0; px < picture.Width; ++px)
+                Put(x + px, y + py, Colour(picture, px, py));
+    }
+
+    // Ball's disc and skytape's window and tape (flags 3 and 7) make pure black see-through.
     void PaintSeeThroughBlack(const Bitmap8& picture, int x, int y) {
         for (int py = 0; py < picture.Height; ++py)
             for (int px = 0; px < picture.Width; ++px)
@@ -169,7 +176,7 @@ class BallModule : public ModuleOnPanel {
     ExpectedFrame BallAt(int x) const {
         ExpectedFrame expected(PanelWidth, PanelHeight);
         expected.ClipTo(Left, Top, Field.Width, Field.Height);
-        expected.PaintSeeThroughBlack(Field, Left, Top);
+        expected.PaintWhole(Field, Left, Top);
         expected.PaintSeeThroughBlack(Disc, Left + x, Top + 5);
         return expected;
     }

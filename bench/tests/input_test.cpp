@@ -1,6 +1,6 @@
-// gaugebench's command line on good and bad input: each bad input ends with one clear line and a
-// non-zero exit, never a crash.
-#include "cli.h"
+// gaugebench's command line on good and bad input: each bad input ends with one line
+// "gaugebench: ...", exit code 1 and no file changed, never an abort, a hang or a fault.
+#include "input_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +11,11 @@
 
 namespace {
 
-const std::string Folder = "bench-input-test";
+using namespace bench_input_test;
 
-void WriteText(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories(Folder);
-    std::ofstream(Folder + "/" + name, std::ios::binary) << text;
-}
+const std::string Probe = "tests/gauges/BenchProbe.gau";
 
-struct BenchRun {
-    int Code;
-    std::string Out, Err;
-};
-
-BenchRun RunBench(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "gaugebench");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(argument.c_str());
-    std::ostringstream out, err;
-    const int code =
-        bench::RunGaugeBench(static_cast<int>(argv.size()), argv.data(), nullptr, out, err);
-    return {code, out.str(), err.str()};
-}
-
-TEST(Input, BadInputEndsWithOneLineAndAFailingExit) {
+TEST(Input, BadFilesAndLinesEndWithOneLineAndExitOne) {
     WriteText("missing.panel", "gauge nosuch.gau 0 0\n");
     WriteText("text.gau", "this is no module\n");
     WriteText("text.panel", "gauge text.gau 0 0\n");
@@ -46,38 +27,109 @@ TEST(Input, BadInputEndsWithOneLineAndAFailingExit) {
     WriteText("count.scenario", "# clicks\n0 click 10\n");
     WriteText("field.scenario", "0 ins DistanceToGo 15\n1 ins WptLat[10] 2\n");
     WriteText("insvalue.scenario", "0 ins-ramp DistanceToGo 15 x 3\n");
-    const std::string probe = "tests/gauges/BenchProbe.gau";
-    struct Case {
-        std::vector<std::string> Arguments;
-        std::string Message;
-    } cases[] = {
-        {{Folder + "/missing.panel"}, "cannot find module " + Folder + "/nosuch.gau"},
-        {{Folder + "/text.panel"}, "text.gau is not a gauge module"},
+    const std::string probe = Probe;
+    const std::vector<BadCase> cases = {
+        {{Folder() + "/missing.panel"}, Folder() + "/nosuch.gau: it does not exist"},
+        {{Folder() + "/text.panel"}, "text.gau is not a gauge module"},
         {{"--gauge", "tests/gauges/NoLinkage.gau"}, "exports no Linkage"},
         {{"--gauge", "tests/gauges/BenchMissingPicture.gau"}, "module holds no picture 4109"},
-        {{Folder + "/malformed.panel"}, "malformed.panel:2: expected: gauge <module path>"},
-        {{Folder + "/keyword.panel"}, "keyword.panel:4: unknown keyword 'screen'"},
-        {{Folder + "/empty.panel"}, "the panel lists no gauge"},
-        {{Folder + "/none.panel"}, "cannot read panel file"},
-        {{"--gauge", probe, "--scenario", Folder + "/command.scenario"},
+        {{Folder() + "/malformed.panel"}, "malformed.panel:2: expected: gauge <module path>"},
+        {{Folder() + "/keyword.panel"}, "keyword.panel:4: unknown keyword 'screen'"},
+        {{Folder() + "/empty.panel"}, "the panel lists no gauge"},
+        {{Folder() + "/none.panel"}, "cannot read panel file"},
+        {{"--gauge", probe, "--scenario", Folder() + "/command.scenario"},
          "command.scenario:3: unknown command 'jump'"},
-        {{"--gauge", probe, "--scenario", Folder + "/time.scenario"}, "time.scenario:1: expected"},
-        {{"--gauge", probe, "--scenario", Folder + "/count.scenario"},
+        {{"--gauge", probe, "--scenario", Folder() + "/time.scenario"},
+         "time.scenario:1: expected"},
+        {{"--gauge", probe, "--scenario", Folder() + "/count.scenario"},
          "count.scenario:2: expected: <time> click <x> <y>"},
-        {{"--gauge", probe, "--scenario", Folder + "/none.scenario"}, "cannot read scenario"},
-        {{"--gauge", probe, "--scenario", Folder + "/field.scenario"},
+        {{"--gauge", probe, "--scenario", Folder() + "/none.scenario"}, "cannot read scenario"},
+        {{"--gauge", probe, "--scenario", Folder() + "/field.scenario"},
          "field.scenario:2: unknown INS field \"WptLat[10]\""},
-        {{"--gauge", probe, "--scenario", Folder + "/insvalue.scenario"},
+        {{"--gauge", probe, "--scenario", Folder() + "/insvalue.scenario"},
          "insvalue.scenario:1: ins-ramp needs a field name, two finite numbers"},
     };
-    for (const Case& c : cases) {
-        const BenchRun run = RunBench(c.Arguments);
-        SCOPED_TRACE(c.Message);
-        EXPECT_NE(run.Code, 0);
-        EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
-        EXPECT_EQ(run.Err.rfind("gaugebench: ", 0), 0u) << run.Err;
-        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-    }
+    ExpectEachFailsCleanly(cases);
+}
+
+// Folders, NUL bytes, oversized files, modules cut short or with headers pointing outside the
+// file, more gauges or a larger frame than the bench allows.
+TEST(Input, HostileInputIsRefusedBeforeItCostsMemoryOrFaults) {
+    std::filesystem::create_directories(Folder() + "/folder.panel");
+    WriteText("nulbyte.panel", std::string("gauge Bench\0Probe.gau 0 0\n", 26));
+    WriteText("nulbyte.scenario", std::string("0 set 1 2\n0 se\0t 1 2\n", 22));
+    WriteText("huge.panel", "# " + std::string(bench::MaxTextFileBytes, 'x') + "\n");
+    std::string many;
+    for (int i = 0; i < 10000; ++i)
+        many += "gauge ../" + Probe + " 0 0\n";
+    WriteText("many.panel", many);
+    WriteText("wide.panel", "gauge ../" + Probe + " 8192 8192 8192\n");
+    WriteText("frame.panel", "gauge ../" + Probe + " 4000 0 200\n");
+    WriteText("window.panel", "window 8192 8192\ngauge ../" + Probe + " 0 0\n");
+    const std::vector<uint8_t> module = ReadBytes(Probe);
+    ASSERT_GT(module.size(), 8192u);
+    WriteBytes("short.gau", {module.begin(), module.begin() + 4096});
+    WriteBytes("half.gau", {module.begin(), module.begin() + module.size() / 2});
+    std::vector<uint8_t> farHeaders = module;
+    // ELF64's program header offset and PE's offset of its PE header, both sent far away.
+    for (size_t i : {32u, 33u, 34u, 35u, 36u, 37u, 38u, 39u, 60u, 61u, 62u, 63u})
+        farHeaders[i] = 0xFF;
+    WriteBytes("far.gau", farHeaders);
+    const std::vector<BadCase> cases = {
+        {{Folder() + "/folder.panel"}, "folder.panel: it is not a regular file"},
+        {{"--gauge", Probe, "--scenario", Folder()}, Folder() + ": it is not a regular file"},
+        {{"--gauge", Folder()}, "cannot load module"},
+        {{Folder() + "/nulbyte.panel"}, "nulbyte.panel: line 1 holds a NUL byte"},
+        {{"--gauge", Probe, "--scenario", Folder() + "/nulbyte.scenario"},
+         "line 2 holds a NUL byte"},
+        {{Folder() + "/huge.panel"}, "huge.panel: it is larger than 1048576 bytes"},
+        {{Folder() + "/many.panel"}, "many.panel:65: a panel holds at most 64 gauges"},
+        {{Folder() + "/wide.panel"},
+         "wide.panel:1: expected: gauge <module path> <x> <y> [<width>]"},
+        {{Folder() + "/frame.panel"}, "reaches beyond the largest frame, 4096 x 4096 pixels"},
+        {{Folder() + "/window.panel"}, "window.panel:1: expected: window <width> <height>"},
+        {{"--gauge", Folder() + "/short.gau"}, "short.gau is not a gauge module: it is cut short"},
+        {{"--gauge", Folder() + "/half.gau"}, "half.gau is not a gauge module: it is cut short"},
+        {{"--gauge", Folder() + "/far.gau"}, "far.gau is not a gauge module"},
+    };
+    ExpectEachFailsCleanly(cases);
+}
+
+TEST(Input, OptionErrorsAreOneLineAndExitOne) {
+    const std::vector<BadCase> cases = {
+        {{"--gauge", Probe, "--seconds", "nan"}, "--seconds: must be a number from 0 to 86400"},
+        {{"--gauge", Probe, "--seconds", "inf"}, "--seconds: must be a number from 0 to 86400"},
+        {{"--gauge", Probe, "--seconds", "-1"}, "--seconds: must be a number from 0 to 86400"},
+        {{"--gauge", Probe, "--seconds", "86401"}, "must be a number from 0 to 86400"},
+        {{"--gauge", Probe, "--zoom", "0"}, "--zoom"},
+        {{"--gauge", Probe, "--bogus"}, "--bogus"},
+        {{"--gauge", Probe, "--zoom", "two"}, "--zoom"},
+        {{"one.panel", "two.panel"}, "two.panel"},
+        {{"--gauge", Probe, "--sim-folder", Folder() + "/nowhere"}, "nowhere the working folder"},
+    };
+    ExpectEachFailsCleanly(cases);
+}
+
+TEST(Input, HelpExitsZeroAndNamesTheSimFolder) {
+    const BenchRun run = RunBench({"--help"});
+    EXPECT_EQ(run.Code, 0);
+    EXPECT_NE(run.Out.find("--sim-folder"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Err, "");
+}
+
+// Paths on the command line are the user's, relative to where the bench was started, even though
+// the bench works in the simulator folder; afterwards the working folder is as before.
+TEST(Input, RelativePathsHoldAcrossTheSimFolder) {
+    std::filesystem::create_directories(Folder() + "/sim");
+    WriteText("one.scenario", "0 set 0x45 1\n");
+    std::filesystem::remove(Folder() + "/sim-run.png");
+    const auto before = std::filesystem::current_path();
+    const BenchRun run = RunBench({"--gauge", Probe, "--headless", "--seconds", "0.1",
+                                   "--sim-folder", Folder() + "/sim", "--scenario",
+                                   Folder() + "/one.scenario", "--png", Folder() + "/sim-run.png"});
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(Folder() + "/sim-run.png"));
+    EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 TEST(Input, ProbeRunTracesWhatEachScriptedClickHit) {
@@ -87,7 +139,7 @@ TEST(Input, ProbeRunTracesWhatEachScriptedClickHit) {
                                  "4t click 5 15\n"
                                  "6t quit\n");
     const BenchRun run = RunBench({"--gauge", "tests/gauges/BenchProbe.gau", "--headless",
-                                   "--trace", "--scenario", Folder + "/clicks.scenario"});
+                                   "--trace", "--scenario", Folder() + "/clicks.scenario"});
     EXPECT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Out, "tick 0 gauge 1 element 1 icon 1 picture 4103\n"
                        "tick 1 gauge 1 element 1 icon 1 picture 4103\n"
