@@ -1,16 +1,12 @@
 // The Ball gauge's tables: a light ball that slides sideways in a black field.
 #include "ball_gauge.h"
 
-#include "panel_builders.h"
-
 namespace ball {
 namespace {
 
 ElementRecord* FieldChildren[] = {&Ball.Header, nullptr};
 
-// Read as (condition, reaction) pairs up to condition 0; the closing pair is whole so that a
-// reader taking two words at a time stays inside the list.
-const int32_t FieldConditions[] = {1, 3, 0, 0};
+constexpr OneConditionList FieldConditions = MakeOneConditionList(1, 3);
 
 constexpr int32_t FieldDrawingFlags = 21;
 constexpr int32_t BallDrawingFlags = 7;
@@ -34,7 +30,7 @@ constinit StaticImage Field = MakeStaticImage({.Picture = FieldPicture,
                                                .DrawingFlags = FieldDrawingFlags,
                                                .Gauge = &Gauge,
                                                .Children = FieldChildren,
-                                               .Conditions = FieldConditions});
+                                               .Conditions = FieldConditions.data()});
 
 ElementRecord* Elements[2] = {&Field.Header, nullptr};
 
@@ -47,11 +43,5 @@ constinit MouseArea MouseAreas[2] = {
 constinit const GaugeParts Parts = {.Header = &Gauge, .Root = &Field, .MouseAreas = MouseAreas};
 
 constinit GaugeHeader Gauge = MakeGaugeHeader<Parts>("Plumbline", Elements, 50);
-
-double PANEL_CALL BallCallback(HostVariable* variable) {
-    if (variable == nullptr)
-        return 0.0;
-    return variable->Value;
-}
 
 } // namespace ball

@@ -4,6 +4,7 @@
 
 #include "gauge_skeleton.h"
 #include "panel.h"
+#include "panel_builders.h"
 
 #include <cstdint>
 
@@ -24,6 +25,6 @@ extern const GaugeParts Parts;
 using Routines = GaugeRoutines<Parts>;
 
 // The ball's x position follows the sideslip value as it is: any value passes through.
-double PANEL_CALL BallCallback(HostVariable* variable);
+inline constexpr ElementCallback BallCallback = ValueAsItIs;
 
 } // namespace ball

@@ -9,7 +9,7 @@
 #include "panel_builders.h"
 #include "unit_layout.h"
 
-const int32_t VeldraElementConditions[3] = {1, 2, 0};
+constinit const OneConditionList VeldraElementConditions = MakeOneConditionList(1, 2);
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr ElementFields Place(int32_t picture, const unit::Box& at, int32_t flag
             .DrawingFlags = flags,
             .Gauge = &VeldraGaugeHeader,
             .Children = children,
-            .Conditions = VeldraElementConditions};
+            .Conditions = VeldraElementConditions.data()};
 }
 
 constexpr Icon MakeUnitIcon(const unit::IconSet& set, int32_t flags, int32_t variableId,

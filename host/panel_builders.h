@@ -4,7 +4,24 @@
 
 #include "panel.h"
 
+#include <array>
 #include <cstdint>
+
+// A condition list of one (condition, reaction) pair, ended by condition 0. The closing pair is
+// whole, so that a reader taking two words at a time stays inside the list.
+using OneConditionList = std::array<int32_t, 4>;
+
+constexpr OneConditionList MakeOneConditionList(int32_t condition, int32_t reaction) {
+    return {condition, reaction, 0, 0};
+}
+
+// The callback of an axis that follows its variable's value as it is, whatever it holds; 0
+// without a variable.
+inline double PANEL_CALL ValueAsItIs(HostVariable* variable) {
+    if (variable == nullptr)
+        return 0.0;
+    return variable->Value;
+}
 
 // What every element header carries besides its kind.
 struct ElementFields {

@@ -1,16 +1,12 @@
 // The skytape gauge's tables: a heading scale sliding behind a fixed window.
 #include "skytape_gauge.h"
 
-#include "panel_builders.h"
-
 namespace skytape {
 namespace {
 
 ElementRecord* WindowChildren[] = {&Tape.Header, nullptr};
 
-// Read as (condition, reaction) pairs up to condition 0; the closing pair is whole so that a
-// reader taking two words at a time stays inside the list.
-const int32_t TapeConditions[] = {1, 3, 0, 0};
+constexpr OneConditionList TapeConditions = MakeOneConditionList(1, 3);
 
 constexpr int32_t WindowDrawingFlags = 3;
 constexpr int32_t TapeDrawingFlags = 7;
@@ -24,7 +20,7 @@ constinit MovingImage Tape = MakeMovingImage(
     {.Picture = ScalePicture,
      .DrawingFlags = TapeDrawingFlags,
      .Gauge = &Gauge,
-     .Conditions = TapeConditions},
+     .Conditions = TapeConditions.data()},
     {.VariableId = HeadingVariable, .Callback = TapeCallback, .FirstLimit = FullCircle},
     {.Callback = PassThroughCallback});
 
@@ -48,12 +44,6 @@ double PANEL_CALL TapeCallback(HostVariable* variable) {
     if (!(value >= 0.0) || value > FullCircle)
         return 0.0;
     return value;
-}
-
-double PANEL_CALL PassThroughCallback(HostVariable* variable) {
-    if (variable == nullptr)
-        return 0.0;
-    return variable->Value;
 }
 
 } // namespace skytape

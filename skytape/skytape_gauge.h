@@ -4,6 +4,7 @@
 
 #include "gauge_skeleton.h"
 #include "panel.h"
+#include "panel_builders.h"
 
 #include <cstdint>
 
@@ -28,6 +29,6 @@ using Routines = GaugeRoutines<Parts>;
 // start in the window) and 0 (strip end); a heading outside 0 to 360, or not a number, gives 0.
 double PANEL_CALL TapeCallback(HostVariable* variable);
 // The y axis: the value as it is.
-double PANEL_CALL PassThroughCallback(HostVariable* variable);
+inline constexpr ElementCallback PassThroughCallback = ValueAsItIs;
 
 } // namespace skytape
