@@ -1,7 +1,10 @@
-// The Ball gauge ("Plumbline"): its static tables, gauge routines and ball callback.
+// The Ball gauge ("Plumbline"): its static tables and the ball callback; the routines are the
+// gauge skeleton's.
 #pragma once
 
+#include "gauge_skeleton.h"
 #include "panel.h"
+#include "panel_builders.h"
 
 #include <cstdint>
 
@@ -18,18 +21,10 @@ extern SlidingImage Ball;          // the root's only child
 extern ElementRecord* Elements[2]; // root, null
 extern MouseArea MouseAreas[2];    // one parent area, then the end of the list
 
-void PANEL_CALL ModuleInit();
-void PANEL_CALL ModuleDeinit();
-
-int32_t PANEL_CALL Query();
-void PANEL_CALL Install(uintptr_t argument);
-void PANEL_CALL Initialize();
-void PANEL_CALL Update();
-void PANEL_CALL Generate(uint32_t phase);
-void PANEL_CALL Draw();
-void PANEL_CALL Kill();
+extern const GaugeParts Parts;
+using Routines = GaugeRoutines<Parts>;
 
 // The ball's x position follows the sideslip value as it is: any value passes through.
-double PANEL_CALL BallCallback(HostVariable* variable);
+inline constexpr ElementCallback BallCallback = ValueAsItIs;
 
 } // namespace ball

@@ -3,7 +3,5 @@
 
 // extern "C" in block form: the name stays undecorated, and the record is a definition.
 extern "C" {
-PANEL_EXPORT LinkageRecord Linkage = {
-    LinkageVersion, ball::ModuleInit, ball::ModuleDeinit, 0, 0, 0, {&ball::Gauge, nullptr},
-};
+PANEL_EXPORT LinkageRecord Linkage = MakeLinkage(&ball::Gauge);
 }

@@ -1,12 +1,15 @@
-// The VELDRA element tree, in drawing order, and the mouse areas of every control.
+// The VELDRA element tree, in drawing order, and the mouse areas of every control, placed by
+// the unit's layout.
 #include "panel_tables.h"
 
 #include "controls.h"
 #include "display_callbacks.h"
 #include "keypad.h"
 #include "navigation_cycle.h"
+#include "panel_builders.h"
+#include "unit_layout.h"
 
-const int32_t VeldraElementConditions[3] = {1, 2, 0};
+constinit const OneConditionList VeldraElementConditions = MakeOneConditionList(1, 2);
 
 namespace {
 
@@ -18,57 +21,32 @@ constexpr int32_t KnobFlags = 3;
 constexpr int32_t LampFlags = 7;
 constexpr int32_t StripFlags = 4;
 
-constexpr double DigitStripLastFrame = 12.0; // 0-9, blank, L, R
-constexpr double SmallStripLastFrame = 9.0;  // 0-9
-
-constexpr ElementRecord Header(ElementKind kind, int32_t picture, int32_t x, int32_t y,
-                               int32_t flags, ElementRecord** children) {
-    ElementRecord header{};
-    header.Kind = kind;
-    header.Picture = picture;
-    header.X = x;
-    header.Y = y;
-    header.Gauge = &VeldraGaugeHeader;
-    header.Children = children;
-    header.Conditions = VeldraElementConditions;
-    header.DrawingFlags = flags;
-    return header;
+// An element of the unit: every one belongs to VELDRA and carries the one condition list.
+constexpr ElementFields Place(int32_t picture, const unit::Box& at, int32_t flags,
+                              ElementRecord** children) {
+    return {.Picture = picture,
+            .X = at.X,
+            .Y = at.Y,
+            .DrawingFlags = flags,
+            .Gauge = &VeldraGaugeHeader,
+            .Children = children,
+            .Conditions = VeldraElementConditions.data()};
 }
 
-constexpr HostVariable Variable(int32_t id) {
-    HostVariable variable{};
-    variable.Id = id;
-    return variable;
-}
-
-constexpr Icon MakeIcon(int32_t picture, int32_t x, int32_t y, int32_t flags, int32_t variableId,
-                        ElementCallback callback, int32_t pictureCount, ElementRecord** children) {
-    Icon icon{};
-    icon.Header = Header(ElementIcon, picture, x, y, flags, children);
-    icon.Variable = Variable(variableId);
-    icon.Callback = callback;
-    icon.Unit = 1.0;
-    icon.PictureCount = pictureCount;
-    return icon;
+constexpr Icon MakeUnitIcon(const unit::IconSet& set, int32_t flags, int32_t variableId,
+                            ElementCallback callback, ElementRecord** children) {
+    return MakeIcon(Place(set.First, set.At, flags, children),
+                    {.VariableId = variableId, .Callback = callback, .PictureCount = set.Count});
 }
 
 // A strip that slides vertically only: value k shows frame k in the window.
-constexpr MovingImage MakeStrip(int32_t picture, int32_t x, int32_t y, int32_t variableId,
-                                ElementCallback callback, double lastFrame,
-                                ElementRecord** children) {
-    MovingImage strip{};
-    strip.Header = Header(ElementMovingImage, picture, x, y, StripFlags, children);
-    strip.AxisX.Variable = Variable(NoVariable);
-    strip.AxisY.Variable = Variable(variableId);
-    strip.AxisY.Callback = callback;
-    strip.AxisY.FirstLimit = 0.0;
-    strip.AxisY.SecondLimit = lastFrame;
-    return strip;
-}
-
-constexpr MovingImage MakeDigit(int32_t picture, int32_t x, int32_t y, int32_t variableId,
+constexpr MovingImage MakeStrip(const unit::StripPlace& strip, int32_t variableId,
                                 ElementCallback callback, ElementRecord** children) {
-    return MakeStrip(picture, x, y, variableId, callback, DigitStripLastFrame, children);
+    return MakeMovingImage(Place(strip.Strip, strip.At, StripFlags, children), {},
+                           {.VariableId = variableId,
+                            .Callback = callback,
+                            .FirstLimit = 0.0,
+                            .SecondLimit = strip.Frames - 1.0});
 }
 
 // Each child list names the elements drawn after the parent; defined below the records.
@@ -96,93 +74,74 @@ extern ElementRecord* LeftDigit2Children[];
 extern ElementRecord* LeftDigit3Children[];
 extern ElementRecord* LeftDigit4Children[];
 
-// Resource numbers of the pictures. A picture set continues at base + 3, + 6, ...
-constexpr int32_t BackgroundPicture = 4096;
-constexpr int32_t DisplayStrip = 5632;
-constexpr int32_t SmallStrip = 8704;
-constexpr int32_t FromStrip = 8960;
-constexpr int32_t ToStrip = 9216;
-constexpr int32_t DataKnobPictures = 9472;
-constexpr int32_t ModeKnobPictures = 9728;
-constexpr int32_t NorthSouthPictures = 9984;
-constexpr int32_t EastWestPictures = 10240;
-constexpr int32_t InsertPictures = 10496;
-constexpr int32_t TrackChangePictures = 12288;
-constexpr int32_t HoldPictures = 12800;
-constexpr int32_t DotPictures = 13056;
-constexpr int32_t AlertPictures = 13568;
-
-constexpr int32_t DigitRow = 17;
-constexpr int32_t UpperDotRow = 11;
-constexpr int32_t LowerDotRow = 51;
+static_assert(unit::DataKnob.Count == DataSelectorPositions);
+static_assert(unit::ModeKnob.Count == ModeSelectorPositions);
 
 // ---------------------------------------------------------------------------------------------
 // The element records, in drawing order
 // ---------------------------------------------------------------------------------------------
 
-Icon EastWestLetters = MakeIcon(EastWestPictures, 353, 16, LetterFlags, TickVar,
-                                EastWestLettersCallback, 3, EastWestChildren);
-Icon NorthSouthLetters = MakeIcon(NorthSouthPictures, 164, 16, LetterFlags, HeadingVar,
-                                  NorthSouthLettersCallback, 3, NorthSouthChildren);
+Icon EastWestLetters = MakeUnitIcon(unit::EastWestLetters, LetterFlags, TickVar,
+                                    EastWestLettersCallback, EastWestChildren);
+Icon NorthSouthLetters = MakeUnitIcon(unit::NorthSouthLetters, LetterFlags, HeadingVar,
+                                      NorthSouthLettersCallback, NorthSouthChildren);
 Icon ModeKnob =
-    MakeIcon(ModeKnobPictures, 52, 177, KnobFlags, TickVar, ModeKnobCallback, 3, ModeKnobChildren);
-Icon DataKnob = MakeIcon(DataKnobPictures, 58, 230, KnobFlags, HeadingVar, DataSelectorKnobCallback,
-                         8, DataKnobChildren);
-Icon InsertButton = MakeIcon(InsertPictures, 128, 177, LampFlags, NoVariable, InsertButtonCallback,
-                             2, InsertChildren);
-Icon TrackChangeButton = MakeIcon(TrackChangePictures, 92, 126, LampFlags, NoVariable,
-                                  TrackChangeButtonCallback, 2, TrackChangeChildren);
+    MakeUnitIcon(unit::ModeKnob, KnobFlags, TickVar, ModeKnobCallback, ModeKnobChildren);
+Icon DataKnob =
+    MakeUnitIcon(unit::DataKnob, KnobFlags, HeadingVar, DataSelectorKnobCallback, DataKnobChildren);
+Icon InsertButton =
+    MakeUnitIcon(unit::InsertButton, LampFlags, NoVariable, InsertButtonCallback, InsertChildren);
+Icon TrackChangeButton = MakeUnitIcon(unit::TrackChangeButton, LampFlags, NoVariable,
+                                      TrackChangeButtonCallback, TrackChangeChildren);
 Icon HoldButton =
-    MakeIcon(HoldPictures, 203, 259, LampFlags, NoVariable, HoldButtonCallback, 2, HoldChildren);
+    MakeUnitIcon(unit::HoldButton, LampFlags, NoVariable, HoldButtonCallback, HoldChildren);
 Icon AlertLamp =
-    MakeIcon(AlertPictures, 201, 74, LampFlags, TickVar, AlertLampCallback, 2, AlertChildren);
+    MakeUnitIcon(unit::AlertLamp, LampFlags, TickVar, AlertLampCallback, AlertChildren);
 
-Icon LeftUpperDot2 = MakeIcon(DotPictures, 88, UpperDotRow, LampFlags, NoVariable,
-                              LeftUpperDot2Callback, 2, LeftUpperDot2Children);
-MovingImage ToDigit = MakeDigit(ToStrip, 115, 87, HeadingVar, ToDigitCallback, ToDigitChildren);
+Icon LeftUpperDot2 = MakeUnitIcon(unit::LeftUpperDot2, LampFlags, NoVariable, LeftUpperDot2Callback,
+                                  LeftUpperDot2Children);
+MovingImage ToDigit = MakeStrip(unit::ToDigit, HeadingVar, ToDigitCallback, ToDigitChildren);
 MovingImage FromDigit =
-    MakeDigit(FromStrip, 92, 87, HeadingVar, FromDigitCallback, FromDigitChildren);
-MovingImage WptDigit = MakeStrip(SmallStrip, 48, 112, HeadingVar, WptDigitCallback,
-                                 SmallStripLastFrame, WptDigitChildren);
+    MakeStrip(unit::FromDigit, HeadingVar, FromDigitCallback, FromDigitChildren);
+MovingImage WptDigit = MakeStrip(unit::WptDigit, HeadingVar, WptDigitCallback, WptDigitChildren);
 
 // Each display from digit 1 to its last, right display first: the blanking relies on it.
 MovingImage RightDigit1 =
-    MakeDigit(DisplayStrip, 190, DigitRow, NoVariable, RightDigit1Callback, RightDigit1Children);
+    MakeStrip(unit::RightDigits[0], NoVariable, RightDigit1Callback, RightDigit1Children);
 MovingImage RightDigit2 =
-    MakeDigit(DisplayStrip, 215, DigitRow, NoVariable, RightDigit2Callback, RightDigit2Children);
+    MakeStrip(unit::RightDigits[1], NoVariable, RightDigit2Callback, RightDigit2Children);
 MovingImage RightDigit3 =
-    MakeDigit(DisplayStrip, 240, DigitRow, NoVariable, RightDigit3Callback, RightDigit3Children);
+    MakeStrip(unit::RightDigits[2], NoVariable, RightDigit3Callback, RightDigit3Children);
 MovingImage RightDigit4 =
-    MakeDigit(DisplayStrip, 265, DigitRow, NoVariable, RightDigit4Callback, RightDigit4Children);
+    MakeStrip(unit::RightDigits[3], NoVariable, RightDigit4Callback, RightDigit4Children);
 MovingImage RightDigit5 =
-    MakeDigit(DisplayStrip, 290, DigitRow, NoVariable, RightDigit5Callback, RightDigit5Children);
+    MakeStrip(unit::RightDigits[4], NoVariable, RightDigit5Callback, RightDigit5Children);
 MovingImage RightDigit6 =
-    MakeDigit(DisplayStrip, 315, DigitRow, NoVariable, RightDigit6Callback, RightDigit6Children);
+    MakeStrip(unit::RightDigits[5], NoVariable, RightDigit6Callback, RightDigit6Children);
 MovingImage LeftDigit1 =
-    MakeDigit(DisplayStrip, 40, DigitRow, NoVariable, LeftDigit1Callback, LeftDigit1Children);
+    MakeStrip(unit::LeftDigits[0], NoVariable, LeftDigit1Callback, LeftDigit1Children);
 MovingImage LeftDigit2 =
-    MakeDigit(DisplayStrip, 65, DigitRow, NoVariable, LeftDigit2Callback, LeftDigit2Children);
+    MakeStrip(unit::LeftDigits[1], NoVariable, LeftDigit2Callback, LeftDigit2Children);
 MovingImage LeftDigit3 =
-    MakeDigit(DisplayStrip, 90, DigitRow, NoVariable, LeftDigit3Callback, LeftDigit3Children);
+    MakeStrip(unit::LeftDigits[2], NoVariable, LeftDigit3Callback, LeftDigit3Children);
 MovingImage LeftDigit4 =
-    MakeDigit(DisplayStrip, 115, DigitRow, NoVariable, LeftDigit4Callback, LeftDigit4Children);
-MovingImage LeftDigit5 =
-    MakeDigit(DisplayStrip, 140, DigitRow, NoVariable, LeftDigit5Callback, nullptr);
+    MakeStrip(unit::LeftDigits[3], NoVariable, LeftDigit4Callback, LeftDigit4Children);
+MovingImage LeftDigit5 = MakeStrip(unit::LeftDigits[4], NoVariable, LeftDigit5Callback, nullptr);
 
-Icon LeftUpperDot5 = MakeIcon(DotPictures, 159, UpperDotRow, LampFlags, NoVariable,
-                              LeftUpperDot5Callback, 2, nullptr);
-Icon RightUpperDot3 = MakeIcon(DotPictures, 266, UpperDotRow, LampFlags, NoVariable,
-                               RightUpperDot3Callback, 2, nullptr);
-Icon RightUpperDot6 = MakeIcon(DotPictures, 342, UpperDotRow, LampFlags, NoVariable,
-                               RightUpperDot6Callback, 2, nullptr);
-Icon LeftLowerDot3 = MakeIcon(DotPictures, 110, LowerDotRow, LampFlags, NoVariable,
-                              LeftLowerDot3Callback, 2, nullptr);
-Icon LeftLowerDot4 = MakeIcon(DotPictures, 135, LowerDotRow, LampFlags, NoVariable,
-                              LeftLowerDot4Callback, 2, nullptr);
-Icon RightLowerDot4 = MakeIcon(DotPictures, 283, LowerDotRow, LampFlags, NoVariable,
-                               RightLowerDot4Callback, 2, nullptr);
-Icon RightLowerDot5 = MakeIcon(DotPictures, 310, LowerDotRow, LampFlags, NoVariable,
-                               RightLowerDot5Callback, 2, nullptr);
+Icon LeftUpperDot5 =
+    MakeUnitIcon(unit::LeftUpperDot5, LampFlags, NoVariable, LeftUpperDot5Callback, nullptr);
+Icon RightUpperDot3 =
+    MakeUnitIcon(unit::RightUpperDot3, LampFlags, NoVariable, RightUpperDot3Callback, nullptr);
+Icon RightUpperDot6 =
+    MakeUnitIcon(unit::RightUpperDot6, LampFlags, NoVariable, RightUpperDot6Callback, nullptr);
+Icon LeftLowerDot3 =
+    MakeUnitIcon(unit::LeftLowerDot3, LampFlags, NoVariable, LeftLowerDot3Callback, nullptr);
+Icon LeftLowerDot4 =
+    MakeUnitIcon(unit::LeftLowerDot4, LampFlags, NoVariable, LeftLowerDot4Callback, nullptr);
+Icon RightLowerDot4 =
+    MakeUnitIcon(unit::RightLowerDot4, LampFlags, NoVariable, RightLowerDot4Callback, nullptr);
+Icon RightLowerDot5 =
+    MakeUnitIcon(unit::RightLowerDot5, LampFlags, NoVariable, RightLowerDot5Callback, nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // Child lists, each ended by null
@@ -221,63 +180,42 @@ ElementRecord* LeftDigit4Children[] = {&LeftDigit5.Header, nullptr};
 // Mouse areas
 // ---------------------------------------------------------------------------------------------
 
-constexpr int32_t NoCursor = -1;
-constexpr int32_t HandCursor = 5;
-constexpr int32_t ClickEvents = 0x20000000;
-
-constexpr MouseArea Boundary(MouseAreaType type) {
-    MouseArea area{};
-    area.Type = type;
-    area.Cursor = NoCursor;
-    return area;
-}
-
-constexpr MouseArea Child(int32_t x, int32_t y, int32_t width, int32_t height,
-                          MouseHandler handler) {
-    MouseArea area{};
-    area.Type = MouseAreaChild;
-    area.X = x;
-    area.Y = y;
-    area.Width = width;
-    area.Height = height;
-    area.Cursor = HandCursor;
-    area.EventMask = ClickEvents;
-    area.Handler = handler;
-    return area;
+constexpr MouseArea Child(const unit::Box& area, MouseHandler handler) {
+    return MakeChildArea(
+        {.X = area.X, .Y = area.Y, .Width = area.Width, .Height = area.Height, .Handler = handler});
 }
 
 } // namespace
 
-StaticImage VeldraBackground = {
-    Header(ElementStaticImage, BackgroundPicture, 0, 0, BackgroundFlags, BackgroundChildren),
-    nullptr};
+StaticImage VeldraBackground = MakeStaticImage(
+    Place(unit::BackgroundPicture, unit::Background, BackgroundFlags, BackgroundChildren));
 
 ElementRecord* VeldraElementList[2] = {&VeldraBackground.Header, nullptr};
 
 // A click tests the child areas in this order and calls the first hit: where the right mode
 // selector area and INSERT overlap (x 128-129), the mode selector takes the click.
 MouseArea VeldraMouseAreas[VeldraMouseAreaCount] = {
-    Boundary(MouseAreaParent),
-    Child(40, 80, 42, 34, WptWheelUpHandler),
-    Child(40, 120, 42, 34, WptWheelDownHandler),
-    Child(19, 220, 75, 100, DataSelectorLeftHandler),
-    Child(105, 220, 75, 100, DataSelectorRightHandler),
-    Child(10, 172, 60, 40, ModeSelectorLeftHandler),
-    Child(70, 172, 60, 40, ModeSelectorRightHandler),
-    Child(200, 250, 50, 45, HoldHandler),
-    Child(128, 177, 50, 40, InsertHandler),
-    Child(89, 125, 50, 40, TrackChangeHandler),
-    Child(296, 75, 40, 40, WarnHandler),
-    Child(204, 121, 40, 40, Key1Handler),
-    Child(257, 121, 40, 40, Key2Handler),
-    Child(312, 121, 40, 40, Key3Handler),
-    Child(204, 165, 40, 40, Key4Handler),
-    Child(257, 165, 40, 40, Key5Handler),
-    Child(312, 165, 40, 40, Key6Handler),
-    Child(204, 205, 40, 40, Key7Handler),
-    Child(257, 205, 40, 40, Key8Handler),
-    Child(312, 205, 40, 40, Key9Handler),
-    Child(257, 260, 40, 40, Key0Handler),
-    Child(312, 260, 40, 50, ClearHandler),
-    Boundary(MouseAreaEnd),
+    MakeBoundaryArea(MouseAreaParent),
+    Child(unit::WptWheelUpArea, WptWheelUpHandler),
+    Child(unit::WptWheelDownArea, WptWheelDownHandler),
+    Child(unit::DataSelectorLeftArea, DataSelectorLeftHandler),
+    Child(unit::DataSelectorRightArea, DataSelectorRightHandler),
+    Child(unit::ModeSelectorLeftArea, ModeSelectorLeftHandler),
+    Child(unit::ModeSelectorRightArea, ModeSelectorRightHandler),
+    Child(unit::HoldArea, HoldHandler),
+    Child(unit::InsertArea, InsertHandler),
+    Child(unit::TrackChangeArea, TrackChangeHandler),
+    Child(unit::WarnArea, WarnHandler),
+    Child(unit::KeyAreas[1], Key1Handler),
+    Child(unit::KeyAreas[2], Key2Handler),
+    Child(unit::KeyAreas[3], Key3Handler),
+    Child(unit::KeyAreas[4], Key4Handler),
+    Child(unit::KeyAreas[5], Key5Handler),
+    Child(unit::KeyAreas[6], Key6Handler),
+    Child(unit::KeyAreas[7], Key7Handler),
+    Child(unit::KeyAreas[8], Key8Handler),
+    Child(unit::KeyAreas[9], Key9Handler),
+    Child(unit::KeyAreas[0], Key0Handler),
+    Child(unit::ClearArea, ClearHandler),
+    MakeBoundaryArea(MouseAreaEnd),
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "panel.h"
+#include "panel_builders.h"
 
 // Defined by the module with its routines; every element record names it.
 extern GaugeHeader VeldraGaugeHeader;
@@ -16,8 +17,8 @@ extern ElementRecord* VeldraElementList[2];
 inline constexpr int VeldraMouseAreaCount = 23;
 extern MouseArea VeldraMouseAreas[VeldraMouseAreaCount];
 
-// Condition list of every element: the pair (1, 2), then condition 0.
-extern const int32_t VeldraElementConditions[3];
+// Condition list of every element: the pair (1, 2), then the closing pair (0, 0).
+extern const OneConditionList VeldraElementConditions;
 
 // Host variable identifiers that the elements carry.
 inline constexpr int32_t NoVariable = 0;

@@ -61,3 +61,18 @@ function(add_gauge_module target)
         set_target_properties(${target} PROPERTIES LINK_DEPENDS ${version_script})
     endif()
 endfunction()
+
+# add_module_exports_test(<test name> <module target>)
+#
+# The module exports exactly what the host looks up: Linkage and ImportTable, and natively also
+# its resource directory.
+function(add_module_exports_test name target)
+    if(WIN32)
+        set(exports -DOBJDUMP=${CMAKE_OBJDUMP} -DEXPECTED=Linkage,ImportTable)
+    else()
+        set(exports -DNM=${CMAKE_NM} -DEXPECTED=Linkage,ImportTable,GaugeResources)
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${target}> ${exports}
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckModuleExports.cmake)
+endfunction()

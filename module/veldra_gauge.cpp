@@ -1,19 +1,6 @@
-// VELDRA's gauge header, which names its routines and its element list.
+// VELDRA's gauge header, which names the skeleton's routines and the element list.
 #include "panel_tables.h"
 #include "veldra_lifecycle.h"
 
-GaugeHeader VeldraGaugeHeader = {
-    GaugeHeaderVersion,
-    "VELDRA",
-    VeldraElementList,
-    VeldraQuery,
-    VeldraInstall,
-    VeldraInitialize,
-    VeldraUpdate,
-    VeldraGenerate,
-    VeldraDraw,
-    VeldraKill,
-    0,
-    100,
-    {},
-};
+constinit GaugeHeader VeldraGaugeHeader =
+    MakeGaugeHeader<VeldraParts>("VELDRA", VeldraElementList, 100);

@@ -1,4 +1,4 @@
-// VELDRA's gauge routines: thin calls into the host, plus the shared blocks and the click.
+// VELDRA's own steps around the skeleton's gauge routines: the shared blocks and the click.
 //
 // Every instance of the gauge in a process runs on one module-wide state. Instances are
 // counted: the first install maps the shared blocks and the first initialize sets up the click;
@@ -9,7 +9,6 @@
 
 #include "active_window.h"
 #include "click.h"
-#include "host_calls.h"
 #include "host_variables.h"
 #include "ins_state.h"
 #include "panel_tables.h"
@@ -54,31 +53,13 @@ void UnmapSharedRecords() {
     SharedTransfer = &FallbackTransfer;
 }
 
-ElementRecord* Root() {
-    return VeldraElementList[0];
-}
-
-} // namespace
-
-void PlayClick() {
-    StartSound(ClickSoundHandle);
-}
-
-int32_t PANEL_CALL VeldraQuery() {
-    return host::QueryElementList(Root());
-}
-
-void PANEL_CALL VeldraInstall(uintptr_t argument) {
+// The first install maps the blocks that every instance then shares.
+void MapBlocksForTheFirstInstance() {
     if (LiveInstances++ == 0)
         MapSharedRecords();
-    host::InstallElementList(Root(), argument);
-    host::InstallMouseAreas(VeldraMouseAreas, &VeldraGaugeHeader,
-                            host::LoadedPictureSize(VeldraBackground));
-    host::RegisterMouseAreas(VeldraMouseAreas, &VeldraGaugeHeader);
 }
 
-void PANEL_CALL VeldraInitialize() {
-    host::InitializeElementList(Root());
+void SetUpClickAndBindVariables() {
     if (!SoundSetUp) {
         SoundSetUp = true;
         ClickSoundHandle = CreateSound(ActiveWindow(), ClickSoundPath);
@@ -86,27 +67,29 @@ void PANEL_CALL VeldraInitialize() {
     BindHostVariables();
 }
 
-void PANEL_CALL VeldraUpdate() {
-    host::UpdateElementList(Root());
-}
-
-void PANEL_CALL VeldraGenerate(uint32_t phase) {
-    host::GenerateElementList(Root(), phase);
-}
-
-void PANEL_CALL VeldraDraw() {
-    host::DrawElementList(Root());
-}
-
-void PANEL_CALL VeldraKill() {
+// Only the last kill releases the click and the blocks.
+void ReleaseWithTheLastInstance() {
     if (LiveInstances > 0 && --LiveInstances == 0) {
         ReleaseSound(ClickSoundHandle);
         ClickSoundHandle = 0;
         SoundSetUp = false;
         UnmapSharedRecords();
     }
-    host::UnregisterMouseAreas(VeldraMouseAreas, &VeldraGaugeHeader);
-    host::KillElementList(Root());
+}
+
+} // namespace
+
+constinit const GaugeParts VeldraParts = {
+    .Header = &VeldraGaugeHeader,
+    .Root = &VeldraBackground,
+    .MouseAreas = VeldraMouseAreas,
+    .BeforeInstall = MapBlocksForTheFirstInstance,
+    .AfterInitialize = SetUpClickAndBindVariables,
+    .BeforeKill = ReleaseWithTheLastInstance,
+};
+
+void PlayClick() {
+    StartSound(ClickSoundHandle);
 }
 
 int LiveInstanceCount() {

@@ -1,17 +1,24 @@
 // VELDRA's gauge routines, shared-memory set-up and click sound, shared by every instance.
 #pragma once
 
+#include "gauge_skeleton.h"
 #include "panel.h"
 
 #include <cstdint>
 
-int32_t PANEL_CALL VeldraQuery();
-void PANEL_CALL VeldraInstall(uintptr_t argument);
-void PANEL_CALL VeldraInitialize();
-void PANEL_CALL VeldraUpdate();
-void PANEL_CALL VeldraGenerate(uint32_t phase);
-void PANEL_CALL VeldraDraw();
-void PANEL_CALL VeldraKill();
+// The skeleton's routines over VELDRA's root and mouse areas, with the steps of its own: the
+// first install maps the shared blocks, the first initialize sets up the click and every one
+// binds the host variables, and the last kill releases both.
+extern const GaugeParts VeldraParts;
+using VeldraRoutines = GaugeRoutines<VeldraParts>;
+
+inline constexpr GaugeQueryRoutine VeldraQuery = VeldraRoutines::Query;
+inline constexpr GaugeInstallRoutine VeldraInstall = VeldraRoutines::Install;
+inline constexpr GaugeRoutine VeldraInitialize = VeldraRoutines::Initialize;
+inline constexpr GaugeRoutine VeldraUpdate = VeldraRoutines::Update;
+inline constexpr GaugeGenerateRoutine VeldraGenerate = VeldraRoutines::Generate;
+inline constexpr GaugeRoutine VeldraDraw = VeldraRoutines::Draw;
+inline constexpr GaugeRoutine VeldraKill = VeldraRoutines::Kill;
 
 inline constexpr char ClickSoundPath[] = ".\\Sound\\TORV_Click1.wav";
 

@@ -1,111 +1,39 @@
-// The skytape gauge's tables and routines: a heading scale sliding behind a fixed window.
+// The skytape gauge's tables: a heading scale sliding behind a fixed window.
 #include "skytape_gauge.h"
-
-#include "host_calls.h"
 
 namespace skytape {
 namespace {
 
 ElementRecord* WindowChildren[] = {&Tape.Header, nullptr};
 
-// Read as (condition, reaction) pairs up to condition 0; the closing pair is whole so that a
-// reader taking two words at a time stays inside the list.
-const int32_t TapeConditions[] = {1, 3, 0, 0};
+constexpr OneConditionList TapeConditions = MakeOneConditionList(1, 3);
 
 constexpr int32_t WindowDrawingFlags = 3;
 constexpr int32_t TapeDrawingFlags = 7;
 constexpr double FullCircle = 360.0;
 
-ElementRecord* Root() {
-    return &Window.Header;
-}
-
 } // namespace
 
 // At x value 360 (heading 0) the strip's start shows at the window's start, at 0 (heading 360)
 // its end at the window's end. The y axis has equal limits: the strip never moves vertically.
-MovingImage Tape = {
-    {ElementMovingImage,
-     ScalePicture,
-     0,
-     0,
-     {0, 0, 0, 0},
-     &Gauge,
-     0,
-     nullptr,
-     TapeConditions,
-     TapeDrawingFlags,
-     0,
-     0},
-    {{HeadingVariable, 0, 0, 0.0, 0.0}, TapeCallback, FullCircle, 0.0, 0},
-    {{0, 0, 0, 0.0, 0.0}, PassThroughCallback, 0.0, 0.0, 0},
-};
+constinit MovingImage Tape = MakeMovingImage(
+    {.Picture = ScalePicture,
+     .DrawingFlags = TapeDrawingFlags,
+     .Gauge = &Gauge,
+     .Conditions = TapeConditions.data()},
+    {.VariableId = HeadingVariable, .Callback = TapeCallback, .FirstLimit = FullCircle},
+    {.Callback = PassThroughCallback});
 
-StaticImage Window = {
-    {ElementStaticImage,
-     WindowPicture,
-     0,
-     0,
-     {0, 0, 0, 0},
-     &Gauge,
-     0,
-     WindowChildren,
-     nullptr,
-     WindowDrawingFlags,
-     0,
-     0},
-    nullptr,
-};
+constinit StaticImage Window = MakeStaticImage({.Picture = WindowPicture,
+                                                .DrawingFlags = WindowDrawingFlags,
+                                                .Gauge = &Gauge,
+                                                .Children = WindowChildren});
 
 ElementRecord* Elements[2] = {&Window.Header, nullptr};
 
-GaugeHeader Gauge = {
-    GaugeHeaderVersion,
-    "skytape",
-    Elements,
-    Query,
-    Install,
-    Initialize,
-    Update,
-    Generate,
-    Draw,
-    Kill,
-    0,
-    57,
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-};
+constinit const GaugeParts Parts = {.Header = &Gauge, .Root = &Window, .MouseAreas = nullptr};
 
-void PANEL_CALL ModuleInit() {}
-void PANEL_CALL ModuleDeinit() {}
-
-// The gauge has no mouse areas: every routine hands the tree alone to the host.
-int32_t PANEL_CALL Query() {
-    return host::QueryElementList(Root());
-}
-
-void PANEL_CALL Install(uintptr_t argument) {
-    host::InstallElementList(Root(), argument);
-}
-
-void PANEL_CALL Initialize() {
-    host::InitializeElementList(Root());
-}
-
-void PANEL_CALL Update() {
-    host::UpdateElementList(Root());
-}
-
-void PANEL_CALL Generate(uint32_t phase) {
-    host::GenerateElementList(Root(), phase);
-}
-
-void PANEL_CALL Draw() {
-    host::DrawElementList(Root());
-}
-
-void PANEL_CALL Kill() {
-    host::KillElementList(Root());
-}
+constinit GaugeHeader Gauge = MakeGaugeHeader<Parts>("skytape", Elements, 57);
 
 double PANEL_CALL TapeCallback(HostVariable* variable) {
     if (variable == nullptr)
@@ -116,12 +44,6 @@ double PANEL_CALL TapeCallback(HostVariable* variable) {
     if (!(value >= 0.0) || value > FullCircle)
         return 0.0;
     return value;
-}
-
-double PANEL_CALL PassThroughCallback(HostVariable* variable) {
-    if (variable == nullptr)
-        return 0.0;
-    return variable->Value;
 }
 
 } // namespace skytape

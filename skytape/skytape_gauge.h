@@ -1,7 +1,10 @@
-// The skytape gauge: its static tables, gauge routines and the tape's two callbacks.
+// The skytape gauge: its static tables and the tape's two callbacks; the routines are the gauge
+// skeleton's.
 #pragma once
 
+#include "gauge_skeleton.h"
 #include "panel.h"
+#include "panel_builders.h"
 
 #include <cstdint>
 
@@ -18,21 +21,14 @@ extern StaticImage Window;         // the root element
 extern MovingImage Tape;           // the root's only child
 extern ElementRecord* Elements[2]; // root, null
 
-void PANEL_CALL ModuleInit();
-void PANEL_CALL ModuleDeinit();
-
-int32_t PANEL_CALL Query();
-void PANEL_CALL Install(uintptr_t argument);
-void PANEL_CALL Initialize();
-void PANEL_CALL Update();
-void PANEL_CALL Generate(uint32_t phase);
-void PANEL_CALL Draw();
-void PANEL_CALL Kill();
+// No mouse areas: every routine hands the tree alone to the host.
+extern const GaugeParts Parts;
+using Routines = GaugeRoutines<Parts>;
 
 // Turns the heading h (degrees) into the tape's x value 360 - h, between the limits 360 (strip
 // start in the window) and 0 (strip end); a heading outside 0 to 360, or not a number, gives 0.
 double PANEL_CALL TapeCallback(HostVariable* variable);
 // The y axis: the value as it is.
-double PANEL_CALL PassThroughCallback(HostVariable* variable);
+inline constexpr ElementCallback PassThroughCallback = ValueAsItIs;
 
 } // namespace skytape

@@ -1,5 +1,6 @@
 // The Ball gauge: its static tables, the host services each routine calls, and the ball callback.
 #include "ball_gauge.h"
+#include "gauge_checks.h"
 #include "host_calls.h"
 #include "panel_checks.h"
 #include "recording_host.h"
@@ -7,10 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <functional>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,34 +16,19 @@ extern "C" LinkageRecord Linkage;
 
 namespace {
 
-// Packed fields are copied before they are compared; a reference to one may be misaligned.
-template <typename T> T Copy(T value) {
-    return value;
-}
+using BallRoutines = GaugeRoutinesTest<ball::Field>;
 
-uintptr_t Address(const void* p) {
-    return reinterpret_cast<uintptr_t>(p);
-}
-
-constexpr int32_t QueryResult = 1234;
-
-class BallRoutines : public testing::Test {
-  protected:
-    BallRoutines() { Host.QueryResult = QueryResult; }
-    ~BallRoutines() override { ball::Field.LoadedPicture = nullptr; }
-    RecordingHost Host; // installs itself in ImportTable while alive
-};
-
-const uintptr_t Root = Address(&ball::Field.Header);
-const uintptr_t Areas = Address(ball::MouseAreas);
-const uintptr_t Header = Address(&ball::Gauge);
+const uintptr_t Root = AddressOf(&ball::Field.Header);
+const uintptr_t Areas = AddressOf(ball::MouseAreas);
+const uintptr_t Header = AddressOf(&ball::Gauge);
 
 // ---------------------------------------------------------------------------------------------
 // Exported records and the gauge header
 // ---------------------------------------------------------------------------------------------
 
 TEST(BallTables, LinkageNamesTheOneGauge) {
-    ExpectLinkageOfOneGauge(Linkage, ball::ModuleInit, ball::ModuleDeinit, &ball::Gauge);
+    ExpectLinkageOfOneGauge(Linkage, ModuleWithoutSetUp::Init, ModuleWithoutSetUp::Deinit,
+                            &ball::Gauge);
 }
 
 TEST(BallTables, ImportTableWaitsForTheHost) {
@@ -53,52 +36,16 @@ TEST(BallTables, ImportTableWaitsForTheHost) {
 }
 
 TEST(BallTables, GaugeHeaderNamesPlumblineAndItsRoutines) {
-    const GaugeHeader& gauge = ball::Gauge;
-    ExpectGaugeHeaderWords(gauge, "Plumbline", ball::Elements, &ball::Field.Header, 50);
-    EXPECT_EQ(Copy(gauge.Query), ball::Query);
-    EXPECT_EQ(Copy(gauge.Install), ball::Install);
-    EXPECT_EQ(Copy(gauge.Initialize), ball::Initialize);
-    EXPECT_EQ(Copy(gauge.Update), ball::Update);
-    EXPECT_EQ(Copy(gauge.Generate), ball::Generate);
-    EXPECT_EQ(Copy(gauge.Draw), ball::Draw);
-    EXPECT_EQ(Copy(gauge.Kill), ball::Kill);
+    ExpectGaugeHeaderWords(ball::Gauge, "Plumbline", ball::Elements, &ball::Field.Header, 50);
+    ExpectHeaderNamesRoutines<ball::Routines>(ball::Gauge);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The element tree
 // ---------------------------------------------------------------------------------------------
 
-// (condition, reaction) pairs up to condition 0; an empty vector for no list.
-std::vector<int32_t> ConditionPairs(const int32_t* list) {
-    std::vector<int32_t> pairs;
-    for (; list != nullptr && list[0] != 0; list += 2) {
-        pairs.push_back(list[0]);
-        pairs.push_back(list[1]);
-    }
-    return pairs;
-}
-
-std::vector<ElementRecord*> ChildList(ElementRecord** children) {
-    std::vector<ElementRecord*> list;
-    for (; children != nullptr && *children != nullptr; ++children)
-        list.push_back(*children);
-    return list;
-}
-
-struct ElementCase {
-    const char* Name;
-    const ElementRecord* Element;
-    int32_t Kind;
-    int32_t Picture;
-    int32_t X, Y;
-    int32_t DrawingFlags;
-    std::vector<int32_t> Conditions;
-    std::vector<ElementRecord*> Children;
-    bool HasChildList;
-};
-
 TEST(BallTables, ElementHeaders) {
-    const ElementCase cases[] = {
+    const ElementExpectation cases[] = {
         {"field (root)",
          &ball::Field.Header,
          ElementStaticImage,
@@ -111,36 +58,18 @@ TEST(BallTables, ElementHeaders) {
          true},
         {"ball", &ball::Ball.Header, ElementSlidingImage, 4352, 17, 5, 7, {}, {}, false},
     };
-    for (const ElementCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const ElementRecord& e = *c.Element;
-        EXPECT_EQ(e.Kind, c.Kind);
-        EXPECT_EQ(e.Picture, c.Picture);
-        EXPECT_EQ(e.X, c.X);
-        EXPECT_EQ(e.Y, c.Y);
-        for (int32_t word : e.HostWords)
-            EXPECT_EQ(word, 0);
-        EXPECT_EQ(Copy(e.Gauge), &ball::Gauge);
-        EXPECT_EQ(e.Reserved36, 0);
-        EXPECT_EQ(Copy(e.Children) != nullptr, c.HasChildList);
-        EXPECT_EQ(ChildList(Copy(e.Children)), c.Children);
-        EXPECT_EQ(ConditionPairs(Copy(e.Conditions)), c.Conditions);
-        EXPECT_EQ(Copy(e.Conditions) == nullptr, c.Conditions.empty());
-        EXPECT_EQ(e.DrawingFlags, c.DrawingFlags);
-        EXPECT_EQ(e.Reserved52, 0);
-        EXPECT_EQ(e.Reserved56, 0);
-    }
-    EXPECT_EQ(Copy(ball::Field.LoadedPicture), nullptr);
+    ExpectElementHeaders(cases, &ball::Gauge);
+    EXPECT_EQ(ByValue(ball::Field.LoadedPicture), nullptr);
 }
 
 TEST(BallTables, BallSlidesOnXOnly) {
     const SlidingImage& ball = ball::Ball;
     EXPECT_EQ(ball.AxisX.Variable.Id, 0x45);
-    EXPECT_EQ(Copy(ball.AxisX.Callback), ball::BallCallback);
-    EXPECT_EQ(Copy(ball.AxisX.Scale), 0.2);
+    EXPECT_EQ(ByValue(ball.AxisX.Callback), ball::BallCallback);
+    EXPECT_EQ(ByValue(ball.AxisX.Scale), 0.2);
     EXPECT_EQ(ball.AxisY.Variable.Id, 0);
-    EXPECT_EQ(Copy(ball.AxisY.Callback), nullptr);
-    EXPECT_EQ(Copy(ball.AxisY.Scale), 0.0);
+    EXPECT_EQ(ByValue(ball.AxisY.Callback), nullptr);
+    EXPECT_EQ(ByValue(ball.AxisY.Scale), 0.0);
 }
 
 TEST(BallTables, MouseAreasAreOneParentThenTheEnd) {
@@ -161,7 +90,7 @@ TEST(BallTables, MouseAreasAreOneParentThenTheEnd) {
         EXPECT_EQ(area.HelpId, want.HelpId);
         EXPECT_EQ(area.EventMask, want.EventMask);
         EXPECT_EQ(area.Reserved32, 0);
-        EXPECT_EQ(Copy(area.Handler), nullptr); // no area has a handler: no click reaches us
+        EXPECT_EQ(ByValue(area.Handler), nullptr); // no area has a handler: no click reaches us
         EXPECT_EQ(area.Reserved40, 0);
     }
 }
@@ -174,46 +103,36 @@ TEST_F(BallRoutines, EachRoutineCallsItsServicesInOrder) {
     // The host's loaded picture: a tag word, then width and height.
     int32_t picture[3] = {0x7A6, 50, 22};
     ball::Field.LoadedPicture = picture;
-    const uintptr_t size = Address(picture) + 4;
+    const uintptr_t size = AddressOf(picture) + 4;
 
-    struct RoutineCase {
-        const char* Name;
-        std::function<void()> Run;
-        std::vector<RecordedCall> Expected;
-    };
-    const RoutineCase cases[] = {
+    using Routines = ball::Routines;
+    const RoutineExpectation cases[] = {
         {"install",
-         [] { ball::Install(77); },
+         [] { Routines::Install(77); },
          {{"InstallElementList", Root, 77},
           {"InstallMouseAreas", Areas, Header, size},
           {"RegisterMouseAreas", Areas, Header}}},
-        {"initialize", [] { ball::Initialize(); }, {{"InitializeElementList", Root}}},
-        {"update", [] { ball::Update(); }, {{"UpdateElementList", Root}}},
-        {"generate", [] { ball::Generate(5); }, {{"GenerateElementList", Root, 5}}},
-        {"draw", [] { ball::Draw(); }, {{"DrawElementList", Root}}},
+        {"initialize", [] { Routines::Initialize(); }, {{"InitializeElementList", Root}}},
+        {"update", [] { Routines::Update(); }, {{"UpdateElementList", Root}}},
+        {"generate", [] { Routines::Generate(5); }, {{"GenerateElementList", Root, 5}}},
+        {"draw", [] { Routines::Draw(); }, {{"DrawElementList", Root}}},
         {"kill",
-         [] { ball::Kill(); },
+         [] { Routines::Kill(); },
          {{"UnregisterMouseAreas", Areas, Header}, {"KillElementList", Root}}},
-        {"module init", [] { ball::ModuleInit(); }, {}},
-        {"module deinit", [] { ball::ModuleDeinit(); }, {}},
+        {"module init", [] { Linkage.ModuleInit(); }, {}},
+        {"module deinit", [] { Linkage.ModuleDeinit(); }, {}},
     };
-    for (const RoutineCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Host.Calls.clear();
-        c.Run();
-        EXPECT_EQ(Host.Calls, c.Expected);
-    }
+    ExpectRoutineCalls(Host, cases);
 }
 
 TEST_F(BallRoutines, QueryReturnsTheServicesResult) {
-    EXPECT_EQ(ball::Query(), QueryResult);
-    EXPECT_EQ(Host.Calls, (std::vector<RecordedCall>{{"QueryElementList", Root}}));
+    ExpectQueryPassesTheAnswerOn<ball::Routines>();
 }
 
 // A host that failed to load the root's picture must not be handed an address computed from
 // a null pointer.
 TEST_F(BallRoutines, InstallWithoutALoadedPictureHandsNoPictureSize) {
-    ball::Install(0);
+    ball::Routines::Install(0);
     ASSERT_EQ(Host.Calls.size(), 3u);
     EXPECT_EQ(Host.Calls[1], (RecordedCall{"InstallMouseAreas", Areas, Header, 0}));
 }

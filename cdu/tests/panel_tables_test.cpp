@@ -102,6 +102,7 @@ void ExpectHeader(const ElementRecord& e, const ElementRow& row) {
     EXPECT_EQ(conditions[0], 1);
     EXPECT_EQ(conditions[1], 2);
     EXPECT_EQ(conditions[2], 0);
+    EXPECT_EQ(conditions[3], 0); // the closing pair is whole
 }
 
 void ExpectVariable(const HostVariable& v, int32_t id) {

@@ -9,6 +9,7 @@
 #include "host_variables.h"
 #include "panel_tables.h"
 #include "png_file.h"
+#include "unit_layout.h"
 #include "veldra_pictures.h"
 
 #include <cmath>
@@ -21,16 +22,19 @@
 
 namespace {
 
-// Click positions: the centre of each control's mouse area, in background pixels.
-const std::map<std::string, std::pair<int, int>> ControlCentres = {
-    {"UP", {61, 97}},    {"DN", {61, 137}},   {"DSL", {56, 270}},   {"DSR", {142, 270}},
-    {"MSL", {40, 192}},  {"MSR", {99, 192}},  {"HOLD", {225, 272}}, {"INS", {153, 197}},
-    {"TK", {114, 145}},  {"WARN", {316, 95}}, {"1", {224, 141}},    {"2", {277, 141}},
-    {"3", {332, 141}},   {"4", {224, 185}},   {"5", {277, 185}},    {"6", {332, 185}},
-    {"7", {224, 225}},   {"8", {277, 225}},   {"9", {332, 225}},    {"0", {277, 280}},
-    {"CLR", {332, 285}}, {"N", {277, 141}},   {"S", {277, 225}},    {"W", {224, 185}},
-    {"E", {332, 185}},
-};
+// Click positions: the centre of each control's mouse area, in background pixels. A
+// hemisphere letter presses the key that carries it.
+std::map<std::string, std::pair<int, int>> ControlCentresOfTheLayout() {
+    std::map<std::string, std::pair<int, int>> centres;
+    for (const unit::NamedControl& control : unit::Controls)
+        centres[control.Name] = {control.Area.X + control.Area.Width / 2,
+                                 control.Area.Y + control.Area.Height / 2};
+    for (const auto& [letter, key] : {std::pair{"N", "2"}, {"S", "8"}, {"W", "4"}, {"E", "6"}})
+        centres[letter] = centres.at(key);
+    return centres;
+}
+
+const std::map<std::string, std::pair<int, int>> ControlCentres = ControlCentresOfTheLayout();
 
 LinkageRecord TestLinkage = {
     LinkageVersion, nullptr, nullptr, 0, 0, 0, {&VeldraGaugeHeader, nullptr}};

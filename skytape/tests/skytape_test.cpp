@@ -1,5 +1,6 @@
 // The skytape gauge: its static tables, the host services each routine calls, and the tape's
 // callbacks.
+#include "gauge_checks.h"
 #include "host_calls.h"
 #include "panel_checks.h"
 #include "recording_host.h"
@@ -8,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,32 +17,17 @@ extern "C" LinkageRecord Linkage;
 
 namespace {
 
-// Packed fields are copied before they are compared; a reference to one may be misaligned.
-template <typename T> T Copy(T value) {
-    return value;
-}
+using SkytapeRoutines = GaugeRoutinesTest<skytape::Window>;
 
-uintptr_t Address(const void* p) {
-    return reinterpret_cast<uintptr_t>(p);
-}
-
-constexpr int32_t QueryResult = 1234;
-
-class SkytapeRoutines : public testing::Test {
-  protected:
-    SkytapeRoutines() { Host.QueryResult = QueryResult; }
-    ~SkytapeRoutines() override { skytape::Window.LoadedPicture = nullptr; }
-    RecordingHost Host; // installs itself in ImportTable while alive
-};
-
-const uintptr_t Root = Address(&skytape::Window.Header);
+const uintptr_t Root = AddressOf(&skytape::Window.Header);
 
 // ---------------------------------------------------------------------------------------------
 // Exported records and the gauge header
 // ---------------------------------------------------------------------------------------------
 
 TEST(SkytapeTables, LinkageNamesTheOneGauge) {
-    ExpectLinkageOfOneGauge(Linkage, skytape::ModuleInit, skytape::ModuleDeinit, &skytape::Gauge);
+    ExpectLinkageOfOneGauge(Linkage, ModuleWithoutSetUp::Init, ModuleWithoutSetUp::Deinit,
+                            &skytape::Gauge);
 }
 
 TEST(SkytapeTables, ImportTableWaitsForTheHost) {
@@ -51,52 +35,17 @@ TEST(SkytapeTables, ImportTableWaitsForTheHost) {
 }
 
 TEST(SkytapeTables, GaugeHeaderNamesSkytapeAndItsRoutines) {
-    const GaugeHeader& gauge = skytape::Gauge;
-    ExpectGaugeHeaderWords(gauge, "skytape", skytape::Elements, &skytape::Window.Header, 57);
-    EXPECT_EQ(Copy(gauge.Query), skytape::Query);
-    EXPECT_EQ(Copy(gauge.Install), skytape::Install);
-    EXPECT_EQ(Copy(gauge.Initialize), skytape::Initialize);
-    EXPECT_EQ(Copy(gauge.Update), skytape::Update);
-    EXPECT_EQ(Copy(gauge.Generate), skytape::Generate);
-    EXPECT_EQ(Copy(gauge.Draw), skytape::Draw);
-    EXPECT_EQ(Copy(gauge.Kill), skytape::Kill);
+    ExpectGaugeHeaderWords(skytape::Gauge, "skytape", skytape::Elements, &skytape::Window.Header,
+                           57);
+    ExpectHeaderNamesRoutines<skytape::Routines>(skytape::Gauge);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The element tree
 // ---------------------------------------------------------------------------------------------
 
-// (condition, reaction) pairs up to condition 0; an empty vector for no list.
-std::vector<int32_t> ConditionPairs(const int32_t* list) {
-    std::vector<int32_t> pairs;
-    for (; list != nullptr && list[0] != 0; list += 2) {
-        pairs.push_back(list[0]);
-        pairs.push_back(list[1]);
-    }
-    return pairs;
-}
-
-std::vector<ElementRecord*> ChildList(ElementRecord** children) {
-    std::vector<ElementRecord*> list;
-    for (; children != nullptr && *children != nullptr; ++children)
-        list.push_back(*children);
-    return list;
-}
-
-struct ElementCase {
-    const char* Name;
-    const ElementRecord* Element;
-    int32_t Kind;
-    int32_t Picture;
-    int32_t X, Y;
-    int32_t DrawingFlags;
-    std::vector<int32_t> Conditions;
-    std::vector<ElementRecord*> Children;
-    bool HasChildList;
-};
-
 TEST(SkytapeTables, ElementHeaders) {
-    const ElementCase cases[] = {
+    const ElementExpectation cases[] = {
         {"window (root)",
          &skytape::Window.Header,
          ElementStaticImage,
@@ -109,26 +58,8 @@ TEST(SkytapeTables, ElementHeaders) {
          true},
         {"tape", &skytape::Tape.Header, ElementMovingImage, 8192, 0, 0, 7, {1, 3}, {}, false},
     };
-    for (const ElementCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const ElementRecord& e = *c.Element;
-        EXPECT_EQ(e.Kind, c.Kind);
-        EXPECT_EQ(e.Picture, c.Picture);
-        EXPECT_EQ(e.X, c.X);
-        EXPECT_EQ(e.Y, c.Y);
-        for (int32_t word : e.HostWords)
-            EXPECT_EQ(word, 0);
-        EXPECT_EQ(Copy(e.Gauge), &skytape::Gauge);
-        EXPECT_EQ(e.Reserved36, 0);
-        EXPECT_EQ(Copy(e.Children) != nullptr, c.HasChildList);
-        EXPECT_EQ(ChildList(Copy(e.Children)), c.Children);
-        EXPECT_EQ(ConditionPairs(Copy(e.Conditions)), c.Conditions);
-        EXPECT_EQ(Copy(e.Conditions) == nullptr, c.Conditions.empty());
-        EXPECT_EQ(e.DrawingFlags, c.DrawingFlags);
-        EXPECT_EQ(e.Reserved52, 0);
-        EXPECT_EQ(e.Reserved56, 0);
-    }
-    EXPECT_EQ(Copy(skytape::Window.LoadedPicture), nullptr);
+    ExpectElementHeaders(cases, &skytape::Gauge);
+    EXPECT_EQ(ByValue(skytape::Window.LoadedPicture), nullptr);
     EXPECT_EQ(skytape::MaskPicture, 8195); // the host finds the mask at the strip's number + 3
 }
 
@@ -147,9 +78,9 @@ TEST(SkytapeTables, TapeAxes) {
     for (const AxisCase& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(c.Axis.Variable.Id, c.VariableId);
-        EXPECT_EQ(Copy(c.Axis.Callback), c.Callback);
-        EXPECT_EQ(Copy(c.Axis.FirstLimit), c.FirstLimit);
-        EXPECT_EQ(Copy(c.Axis.SecondLimit), c.SecondLimit);
+        EXPECT_EQ(ByValue(c.Axis.Callback), c.Callback);
+        EXPECT_EQ(ByValue(c.Axis.FirstLimit), c.FirstLimit);
+        EXPECT_EQ(ByValue(c.Axis.SecondLimit), c.SecondLimit);
         EXPECT_EQ(c.Axis.Reserved, 0);
     }
 }
@@ -162,32 +93,22 @@ TEST_F(SkytapeRoutines, EachRoutineCallsItsOneService) {
     int32_t picture[3] = {0x7A6, 90, 26};
     skytape::Window.LoadedPicture = picture;
 
-    struct RoutineCase {
-        const char* Name;
-        std::function<void()> Run;
-        std::vector<RecordedCall> Expected;
+    using Routines = skytape::Routines;
+    const RoutineExpectation cases[] = {
+        {"install", [] { Routines::Install(77); }, {{"InstallElementList", Root, 77}}},
+        {"initialize", [] { Routines::Initialize(); }, {{"InitializeElementList", Root}}},
+        {"update", [] { Routines::Update(); }, {{"UpdateElementList", Root}}},
+        {"generate", [] { Routines::Generate(5); }, {{"GenerateElementList", Root, 5}}},
+        {"draw", [] { Routines::Draw(); }, {{"DrawElementList", Root}}},
+        {"kill", [] { Routines::Kill(); }, {{"KillElementList", Root}}},
+        {"module init", [] { Linkage.ModuleInit(); }, {}},
+        {"module deinit", [] { Linkage.ModuleDeinit(); }, {}},
     };
-    const RoutineCase cases[] = {
-        {"install", [] { skytape::Install(77); }, {{"InstallElementList", Root, 77}}},
-        {"initialize", [] { skytape::Initialize(); }, {{"InitializeElementList", Root}}},
-        {"update", [] { skytape::Update(); }, {{"UpdateElementList", Root}}},
-        {"generate", [] { skytape::Generate(5); }, {{"GenerateElementList", Root, 5}}},
-        {"draw", [] { skytape::Draw(); }, {{"DrawElementList", Root}}},
-        {"kill", [] { skytape::Kill(); }, {{"KillElementList", Root}}},
-        {"module init", [] { skytape::ModuleInit(); }, {}},
-        {"module deinit", [] { skytape::ModuleDeinit(); }, {}},
-    };
-    for (const RoutineCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Host.Calls.clear();
-        c.Run();
-        EXPECT_EQ(Host.Calls, c.Expected);
-    }
+    ExpectRoutineCalls(Host, cases);
 }
 
 TEST_F(SkytapeRoutines, QueryReturnsTheServicesResult) {
-    EXPECT_EQ(skytape::Query(), QueryResult);
-    EXPECT_EQ(Host.Calls, (std::vector<RecordedCall>{{"QueryElementList", Root}}));
+    ExpectQueryPassesTheAnswerOn<skytape::Routines>();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,17 +5,21 @@
 #include "controls.h"
 #include "draw.h"
 #include "font.h"
-#include "layout.h"
 #include "palette.h"
+#include "unit_layout.h"
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
+using unit::Box;
+
 void DrawPanel(Bitmap8& picture) {
-    OutlineRect(picture, 0, 0, BackgroundWidth, BackgroundHeight, ink::Bezel);
-    BevelRect(picture, 1, 1, BackgroundWidth - 2, BackgroundHeight - 2, 2, ink::PanelLight,
+    const Box& panel = unit::Background;
+    OutlineRect(picture, 0, 0, panel.Width, panel.Height, ink::Bezel);
+    BevelRect(picture, 1, 1, panel.Width - 2, panel.Height - 2, 2, ink::PanelLight,
               ink::PanelShadow);
     for (double x : {9.5, 391.5})
         for (double y : {9.5, 306.5})
@@ -40,9 +44,10 @@ void DrawStackedLetters(Bitmap8& picture, int x, int centreY, const char* letter
 }
 
 void DrawWheels(Bitmap8& picture) {
+    using unit::DimWheelSlot, unit::WptWheelSlot;
     DrawThumbwheel(picture, WptWheelSlot.X, WptWheelSlot.Y, WptWheelSlot.Width,
                    WptWheelSlot.Height);
-    const Box& digit = WptDigit;
+    const Box& digit = unit::WptDigit.At;
     picture.FillRect(digit.X - 2, digit.Y - 2, digit.Width + 4, digit.Height + 4, ink::Bezel);
     picture.FillRect(digit.X, digit.Y, digit.Width, digit.Height, ink::Paper);
     DrawStackedLetters(picture, 38, digit.Y + digit.Height / 2, "WPT");
@@ -67,7 +72,8 @@ struct KnobCaption {
 };
 
 void DrawModeSelectorPlace(Bitmap8& picture) {
-    const double centreX = ModeKnobX + ModeKnobBox / 2.0, centreY = ModeKnobY + ModeKnobBox / 2.0;
+    const Box& knob = unit::ModeKnob.At;
+    const double centreX = knob.X + knob.Width / 2.0, centreY = knob.Y + knob.Height / 2.0;
     for (double angle : ModeKnobAngles)
         DrawTick(picture, centreX, centreY, angle, 17.5, 21);
     constexpr KnobCaption Captions[] = {{"MAN", 61, 162}, {"AUTO", 24, 170}, {"RMT", 90, 170}};
@@ -76,7 +82,8 @@ void DrawModeSelectorPlace(Bitmap8& picture) {
 }
 
 void DrawDataSelectorPlace(Bitmap8& picture) {
-    const double centreX = DataKnobX + DataKnobBox / 2.0, centreY = DataKnobY + DataKnobBox / 2.0;
+    const Box& knob = unit::DataKnob.At;
+    const double centreX = knob.X + knob.Width / 2.0, centreY = knob.Y + knob.Height / 2.0;
     for (double angle : DataKnobAngles)
         DrawTick(picture, centreX, centreY, angle, 32.5, 37);
     constexpr KnobCaption Captions[] = {
@@ -87,36 +94,47 @@ void DrawDataSelectorPlace(Bitmap8& picture) {
         DrawText(picture, caption.X, caption.Y, caption.Text, ink::Caption);
 }
 
+// The keys in the order they are drawn, each with the hemisphere letter it also carries.
+struct KeyCaption {
+    int Digit;
+    const char* Letter;
+};
+constexpr KeyCaption KeyCaptions[] = {{1, ""},  {2, "N"}, {3, ""},  {4, "W"}, {5, ""},
+                                      {6, "E"}, {7, ""},  {8, "S"}, {9, ""},  {0, ""}};
+
 void DrawButtons(Bitmap8& picture) {
     auto button = [&](const Box& box, const char* caption, Face face) {
         DrawButton(picture, box.X, box.Y, box.Width, box.Height, caption, face);
     };
-    button(TrackChangeButton, "TK CHG", Face::Unlit);
-    button(InsertButton, "INSERT", Face::Unlit);
-    button(HoldButton, "HOLD", Face::Unlit);
-    button(WarnButton, "WARN", Face::Unlit);
-    button(AlertLamp, "ALERT", Face::LampUnlit);
-    for (const KeyPlace& key : Keys)
-        DrawKey(picture, key.Area.X, key.Area.Y, key.Area.Width, key.Area.Height, key.Digit,
+    button(unit::TrackChangeButton.At, "TK CHG", Face::Unlit);
+    button(unit::InsertButton.At, "INSERT", Face::Unlit);
+    button(unit::HoldButton.At, "HOLD", Face::Unlit);
+    button(unit::WarnButton, "WARN", Face::Unlit);
+    button(unit::AlertLamp.At, "ALERT", Face::LampUnlit);
+    for (const KeyCaption& key : KeyCaptions) {
+        const Box& area = unit::KeyAreas[key.Digit];
+        DrawKey(picture, area.X, area.Y, area.Width, area.Height, std::to_string(key.Digit),
                 key.Letter);
-    DrawKey(picture, ClearKey.X, ClearKey.Y, ClearKey.Width, ClearKey.Height, "", "");
-    DrawTextCentred(picture, ClearKey.X + ClearKey.Width / 2, ClearKey.Y + ClearKey.Height / 2,
-                    "CLEAR", ink::Black);
+    }
+    const Box& clear = unit::ClearArea;
+    DrawKey(picture, clear.X, clear.Y, clear.Width, clear.Height, "", "");
+    DrawTextCentred(picture, clear.X + clear.Width / 2, clear.Y + clear.Height / 2, "CLEAR",
+                    ink::Black);
 }
 
 void DrawDisplays(Bitmap8& picture) {
-    DrawWindow(picture, LeftWindow);
-    DrawWindow(picture, RightWindow);
-    DrawWindow(picture, FromToWindow);
-    DrawTextCentred(picture, FromDigitX + 12, 78, "FROM", ink::Caption);
-    DrawTextCentred(picture, ToDigitX + 13, 78, "TO", ink::Caption);
+    DrawWindow(picture, unit::LeftWindow);
+    DrawWindow(picture, unit::RightWindow);
+    DrawWindow(picture, unit::FromToWindow);
+    DrawTextCentred(picture, unit::FromDigit.At.X + 12, 78, "FROM", ink::Caption);
+    DrawTextCentred(picture, unit::ToDigit.At.X + 13, 78, "TO", ink::Caption);
     DrawText(picture, 331, 63, "VELDRA", ink::Grey(36));
 }
 
 } // namespace
 
 Bitmap8 DrawBackground() {
-    Bitmap8 picture = MakePicture(BackgroundWidth, BackgroundHeight, ink::Panel);
+    Bitmap8 picture = MakePicture(unit::Background.Width, unit::Background.Height, ink::Panel);
     DrawPanel(picture);
     DrawDisplays(picture);
     DrawWheels(picture);

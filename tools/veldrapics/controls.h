@@ -31,6 +31,11 @@ struct KnobShape {
     double PointerHalfWidth;
 };
 
+// Index line of each knob position, degrees clockwise from straight up. The data selector runs
+// from lower left (TK GS) to lower right (DSR TK STS) with WPT at the top.
+inline constexpr double DataKnobAngles[8] = {-140, -105, -70, -35, 0, 45, 90, 135};
+inline constexpr double ModeKnobAngles[3] = {0, -45, 45}; // MAN, AUTO, RMT
+
 // A round knob centred on (centreX, centreY) with its index line at `angleDegrees`, measured
 // clockwise from straight up. Draws only inside the skirt and its shadow.
 void DrawKnob(Bitmap8& picture, double centreX, double centreY, const KnobShape& shape,

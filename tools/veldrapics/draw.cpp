@@ -62,21 +62,3 @@ void BevelRect(Bitmap8& picture, int x, int y, int width, int height, int depth,
         picture.FillRect(x + width - 1 - i, y + i, 1, height - 2 * i, dark);
     }
 }
-
-void CopyPicture(Bitmap8& target, const Bitmap8& source, int x, int y, bool blackSeeThrough) {
-    for (int row = 0; row < source.Height; ++row)
-        for (int column = 0; column < source.Width; ++column) {
-            const uint8_t index = source.At(column, row);
-            if (!(blackSeeThrough && index == 0))
-                target.Set(x + column, y + row, index);
-        }
-}
-
-Bitmap8 CropRows(const Bitmap8& source, int top, int height) {
-    Bitmap8 part(source.Width, height);
-    part.Palette = source.Palette;
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < source.Width; ++column)
-            part.Set(column, row, source.At(column, top + row));
-    return part;
-}

@@ -1,4 +1,4 @@
-// Drawing primitives over 8-bit palette pictures: discs, thick lines, bevelled boxes, copies.
+// Drawing primitives over 8-bit palette pictures: discs, thick lines, bevelled boxes.
 #pragma once
 
 #include "bitmap8.h"
@@ -27,10 +27,3 @@ void OutlineRect(Bitmap8& picture, int x, int y, int width, int height, uint8_t 
 // bottom and right.
 void BevelRect(Bitmap8& picture, int x, int y, int width, int height, int depth, uint8_t light,
                uint8_t dark);
-
-// Copies `source` into `target` with its top left at (x, y); pure black (index 0) is skipped
-// when `blackSeeThrough` is set, as the host draws icons.
-void CopyPicture(Bitmap8& target, const Bitmap8& source, int x, int y, bool blackSeeThrough);
-
-// The part of `source` from row `top`, `height` rows high.
-Bitmap8 CropRows(const Bitmap8& source, int top, int height);

@@ -21,7 +21,7 @@ void FillRamp(std::array<PaletteColour, 256>& palette, int base, int steps, Pale
 
 std::array<PaletteColour, 256> VeldraPalette() {
     std::array<PaletteColour, 256> palette{};
-    // Entries no picture uses are loud magenta, so a stray index shows at once in a preview.
+    // Entries no picture uses are loud magenta, so a stray index shows at once in a picture.
     palette.fill({255, 0, 255});
     palette[ink::Black] = {0, 0, 0};
     palette[ink::MaskShow] = {1, 1, 1};

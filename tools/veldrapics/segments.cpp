@@ -4,11 +4,21 @@
 #include "draw.h"
 #include "font.h"
 #include "palette.h"
+#include "unit_layout.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
+
+constexpr int DigitFrameWidth = unit::DigitWidth;
+constexpr int DigitFrameHeight = unit::DigitHeight;
+constexpr int DigitFrames = unit::DigitFrames;
+constexpr int WheelFrameWidth = unit::WptDigit.At.Width;
+constexpr int WheelFrameHeight = unit::WptDigit.At.Height;
+constexpr int WheelFrames = unit::WptDigit.Frames;
+constexpr int LetterPictureWidth = unit::NorthSouthLetters.At.Width;
+constexpr int LetterPictureHeight = unit::NorthSouthLetters.At.Height;
 
 // One segment as an elongated hexagon: centre, half thickness across, half length along.
 struct Segment {

@@ -1,7 +1,10 @@
-// The background draws each part where the element and mouse-area tables put it.
+// The background draws each part where the unit's layout puts it.
 #include "picture_files.h"
+#include "unit_layout.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -9,6 +12,14 @@ struct Box {
     const char* Name;
     int X, Y, Width, Height;
 };
+
+Box Named(const char* name, const unit::Box& box) {
+    return {name, box.X, box.Y, box.Width, box.Height};
+}
+
+const Bitmap8& Background() {
+    return Committed(unit::BackgroundPicture);
+}
 
 void ExpectFilled(const Bitmap8& picture, const Box& box, Rgb colour) {
     int wrong = 0;
@@ -19,16 +30,15 @@ void ExpectFilled(const Bitmap8& picture, const Box& box, Rgb colour) {
 }
 
 TEST(Background, DisplayWindowsAreNearBlackBlueGlass) {
-    const Bitmap8& background = Committed(4096);
-    constexpr Box Windows[] = {{"left display", 40, 8, 135, 50},
-                               {"right display", 188, 8, 179, 49},
-                               {"FROM/TO", 94, 84, 46, 38}};
+    const Box Windows[] = {Named("left display", unit::LeftWindow),
+                           Named("right display", unit::RightWindow),
+                           Named("FROM/TO", unit::FromToWindow)};
     for (const Box& window : Windows)
-        ExpectFilled(background, window, WindowBlue);
+        ExpectFilled(Background(), window, WindowBlue);
 }
 
 TEST(Background, WptDigitSitsInASmallWhiteWindow) {
-    ExpectFilled(Committed(4096), {"WPT digit window", 48, 112, 12, 18}, {244, 244, 236});
+    ExpectFilled(Background(), Named("WPT digit window", unit::WptDigit.At), {244, 244, 236});
 }
 
 struct Counts {
@@ -50,14 +60,13 @@ Counts CountIn(const Bitmap8& picture, const Box& box) {
 }
 
 TEST(Background, KeysAreLightSquaresWithPureBlackCaptionsInTheirMouseAreas) {
-    constexpr Box Keys[] = {
-        {"1", 204, 121, 40, 40},   {"2 N", 257, 121, 40, 40},   {"3", 312, 121, 40, 40},
-        {"4 W", 204, 165, 40, 40}, {"5", 257, 165, 40, 40},     {"6 E", 312, 165, 40, 40},
-        {"7", 204, 205, 40, 40},   {"8 S", 257, 205, 40, 40},   {"9", 312, 205, 40, 40},
-        {"0", 257, 260, 40, 40},   {"CLEAR", 312, 260, 40, 50},
-    };
-    const Bitmap8& background = Committed(4096);
-    for (const Box& key : Keys) {
+    const char* const names[10] = {"0", "1", "2 N", "3", "4 W", "5", "6 E", "7", "8 S", "9"};
+    std::vector<Box> keys;
+    for (int digit = 0; digit < 10; ++digit)
+        keys.push_back(Named(names[digit], unit::KeyAreas[digit]));
+    keys.push_back(Named("CLEAR", unit::ClearArea));
+    const Bitmap8& background = Background();
+    for (const Box& key : keys) {
         SCOPED_TRACE(key.Name);
         const Counts counts = CountIn(background, key);
         EXPECT_GT(counts.Light, counts.Total / 2) << "no light key face here";
@@ -66,29 +75,26 @@ TEST(Background, KeysAreLightSquaresWithPureBlackCaptionsInTheirMouseAreas) {
 }
 
 TEST(Background, ButtonsUnderTheirElementsHavePureBlackCaptions) {
-    constexpr Box Buttons[] = {{"INSERT", 128, 177, 50, 40},
-                               {"TK CHG", 92, 126, 50, 40},
-                               {"HOLD", 203, 259, 46, 40},
-                               {"WARN", 296, 75, 40, 40},
-                               {"ALERT", 201, 74, 57, 40}};
+    const Box Buttons[] = {Named("INSERT", unit::InsertButton.At),
+                           Named("TK CHG", unit::TrackChangeButton.At),
+                           Named("HOLD", unit::HoldButton.At), Named("WARN", unit::WarnButton),
+                           Named("ALERT", unit::AlertLamp.At)};
     for (const Box& button : Buttons) {
         SCOPED_TRACE(button.Name);
-        EXPECT_GT(CountIn(Committed(4096), button).PureBlack, 12);
+        EXPECT_GT(CountIn(Background(), button).PureBlack, 12);
     }
 }
 
 // A lit picture is drawn over the button the background prints: its rim must be the
 // background's rim at the element position, or the lit button would jump.
 TEST(Background, LitPicturesLieExactlyOverTheirButtons) {
-    struct Case {
-        int Lit, X, Y;
-    };
-    constexpr Case Cases[] = {
-        {10499, 128, 177}, {12291, 92, 126}, {12803, 203, 259}, {13571, 201, 74}};
-    const Bitmap8& background = Committed(4096);
-    for (const Case& c : Cases) {
-        SCOPED_TRACE(c.Lit);
-        const Bitmap8& lit = Committed(c.Lit);
+    const Bitmap8& background = Background();
+    for (const unit::IconSet& button :
+         {unit::InsertButton, unit::TrackChangeButton, unit::HoldButton, unit::AlertLamp}) {
+        const int number = button.First + unit::PictureStep;
+        SCOPED_TRACE(number);
+        const Bitmap8& lit = Committed(number);
+        const unit::Box& c = button.At;
         int differing = 0;
         for (int y = 0; y < lit.Height; ++y)
             for (int x = 0; x < lit.Width; ++x) {

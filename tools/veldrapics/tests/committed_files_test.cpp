@@ -2,7 +2,7 @@
 // hands every one of them to the module under its resource number.
 #include "picture_files.h"
 #include "pictures.h"
-#include "preview.h"
+#include "unit_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -60,28 +60,10 @@ TEST(CommittedPictures, CmakeListPairsEveryFileWithItsNumber) {
         EXPECT_TRUE(numbers.insert(std::stoi(match[1].str())).second) << "twice: " << match[1];
     }
     EXPECT_EQ(numbers.size(), 36u);
-}
-
-TEST(Preview, WritesEveryPictureAndTheAssembledUnit) {
-    TempFolder folder("veldrapics-preview");
-    const std::vector<Picture> pictures = MakeVeldraPictures();
-    std::string error;
-    ASSERT_TRUE(WritePreview(folder.Path().string(), pictures, error)) << error;
-    for (const char* name : {"unit.png", "unit-x3.png", "unit-dark.png", "4096-background.png",
-                             "9472-data-knob-tk-gs-x4.png"}) {
-        SCOPED_TRACE(name);
-        EXPECT_GT(std::filesystem::file_size(folder.Path() / name), 100u);
-    }
-}
-
-TEST(Preview, AssembledUnitShowsLitPicturesAtTheirElements) {
-    const std::vector<Picture> pictures = MakeVeldraPictures();
-    UnitLook look{
-        {8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8}, 8, 8, 0, 2, 2, 0, 4, true, false, false, false, {}};
-    const Bitmap8 unit = ComposeUnit(pictures, look);
-    // The middle segment of left digit 1 and the centre of the lit INSERT face.
-    EXPECT_TRUE(IsGreen(ColourAt(unit, 40 + 12, 17 + 18)));
-    EXPECT_GT(ColourAt(unit, 128 + 25, 177 + 8).Brightness(), 180);
+    std::set<int> laidOut;
+    for (const unit::PictureSize& picture : unit::AllPictures())
+        laidOut.insert(picture.Number);
+    EXPECT_EQ(numbers, laidOut) << "the list and the unit's layout name other pictures";
 }
 
 } // namespace

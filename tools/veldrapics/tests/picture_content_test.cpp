@@ -1,6 +1,7 @@
 // What the element tables rely on in each picture: sizes, strip frames, masks, the dark and lit
 // forms, the knob pointers and the letters.
 #include "picture_files.h"
+#include "unit_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,16 @@
 
 namespace {
 
-struct Size {
-    int Number, Width, Height;
-};
+constexpr int Step = unit::PictureStep;
 
-constexpr Size Sizes[] = {
-    {4096, 401, 316}, {5632, 24, 468}, {8960, 24, 468}, {9216, 24, 468}, {5635, 24, 36},
-    {8963, 24, 36},   {9219, 24, 36},  {8704, 12, 180}, {8707, 12, 18},  {9472, 80, 80},
-    {9475, 79, 79},   {9478, 79, 79},  {9481, 80, 80},  {9484, 79, 79},  {9487, 80, 80},
-    {9490, 80, 80},   {9493, 79, 79},  {9728, 34, 34},  {9731, 34, 34},  {9734, 34, 34},
-    {9984, 13, 42},   {9987, 13, 42},  {9990, 13, 42},  {10240, 13, 42}, {10243, 13, 42},
-    {10246, 13, 42},  {10496, 50, 40}, {10499, 50, 40}, {12288, 50, 40}, {12291, 50, 40},
-    {12800, 46, 40},  {12803, 46, 40}, {13056, 5, 5},   {13059, 5, 5},   {13568, 57, 40},
-    {13571, 57, 40},
-};
+// Picture k of a set.
+constexpr int Number(const unit::IconSet& set, int k) {
+    return set.First + Step * k;
+}
+
+constexpr int Lit(const unit::IconSet& set) {
+    return Number(set, 1);
+}
 
 bool SamePalette(const Bitmap8& a, const Bitmap8& b) {
     for (int i = 0; i < 256; ++i)
@@ -34,8 +31,8 @@ bool SamePalette(const Bitmap8& a, const Bitmap8& b) {
 }
 
 TEST(Pictures, HaveTheSizesOfTheTableAndOnePalette) {
-    const Bitmap8& background = Committed(4096);
-    for (const Size& size : Sizes) {
+    const Bitmap8& background = Committed(unit::BackgroundPicture);
+    for (const unit::PictureSize& size : unit::AllPictures()) {
         SCOPED_TRACE(size.Number);
         const Bitmap8& picture = Committed(size.Number);
         EXPECT_EQ(picture.Width, size.Width);
@@ -61,15 +58,19 @@ constexpr const char* FrameSegments[13] = {"abcdef", "bc",     "abdeg", "abcdg",
                                            "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg",
                                            "",       "def",    "abcefg"};
 
+constexpr int DigitStrips[] = {unit::LeftDigits[0].Strip, unit::FromDigit.Strip,
+                               unit::ToDigit.Strip};
+constexpr int FrameHeight = unit::DigitHeight;
+
 TEST(DigitStrips, FrameKAtYEquals36KLightsItsSegments) {
-    for (int strip : {5632, 8960, 9216}) {
+    for (int strip : DigitStrips) {
         const Bitmap8& picture = Committed(strip);
-        for (int frame = 0; frame < 13; ++frame)
+        for (int frame = 0; frame < unit::DigitFrames; ++frame)
             for (int s = 0; s < 7; ++s) {
                 const std::string lit = FrameSegments[frame];
                 const bool expectLit = lit.find(static_cast<char>('a' + s)) != std::string::npos;
-                const Rgb colour =
-                    ColourAt(picture, SegmentMiddles[s].X, 36 * frame + SegmentMiddles[s].Y);
+                const Rgb colour = ColourAt(picture, SegmentMiddles[s].X,
+                                            FrameHeight * frame + SegmentMiddles[s].Y);
                 SCOPED_TRACE("strip " + std::to_string(strip) + " frame " + std::to_string(frame) +
                              " segment " + char('a' + s));
                 EXPECT_EQ(IsGreen(colour), expectLit);
@@ -79,29 +80,30 @@ TEST(DigitStrips, FrameKAtYEquals36KLightsItsSegments) {
             }
         // Between the segments the strip is the glass colour of the windows.
         EXPECT_EQ(ColourAt(picture, 12, 11), WindowBlue);
-        EXPECT_EQ(ColourAt(picture, 12, 36 * 12 + 25), WindowBlue);
+        EXPECT_EQ(ColourAt(picture, 12, FrameHeight * 12 + 25), WindowBlue);
     }
 }
 
 TEST(DigitStrips, ThreeCopiesAreIdentical) {
-    EXPECT_TRUE(Committed(5632).Pixels == Committed(8960).Pixels);
-    EXPECT_TRUE(Committed(5632).Pixels == Committed(9216).Pixels);
+    EXPECT_TRUE(Committed(DigitStrips[0]).Pixels == Committed(DigitStrips[1]).Pixels);
+    EXPECT_TRUE(Committed(DigitStrips[0]).Pixels == Committed(DigitStrips[2]).Pixels);
 }
 
 TEST(WptWheelStrip, TenDistinctDarkDigitsOnWhite) {
-    const Bitmap8& strip = Committed(8704);
+    const Bitmap8& strip = Committed(unit::WptDigit.Strip);
+    const int width = unit::WptDigit.At.Width, height = unit::WptDigit.At.Height;
     std::vector<std::vector<uint8_t>> frames;
-    for (int frame = 0; frame < 10; ++frame) {
+    for (int frame = 0; frame < unit::WptDigit.Frames; ++frame) {
         SCOPED_TRACE(frame);
         std::vector<uint8_t> pixels;
         int ink = 0;
-        for (int y = 18 * frame; y < 18 * frame + 18; ++y)
-            for (int x = 0; x < 12; ++x) {
+        for (int y = height * frame; y < height * (frame + 1); ++y)
+            for (int x = 0; x < width; ++x) {
                 pixels.push_back(strip.At(x, y));
                 ink += ColourAt(strip, x, y).Brightness() < 60;
             }
-        EXPECT_GT(ColourAt(strip, 0, 18 * frame).Brightness(), 200); // white wheel face
-        EXPECT_GT(ColourAt(strip, 11, 18 * frame + 17).Brightness(), 200);
+        EXPECT_GT(ColourAt(strip, 0, height * frame).Brightness(), 200); // white wheel face
+        EXPECT_GT(ColourAt(strip, width - 1, height * (frame + 1) - 1).Brightness(), 200);
         EXPECT_GT(ink, 10);
         for (const auto& earlier : frames)
             EXPECT_NE(pixels, earlier) << "two frames alike";
@@ -110,7 +112,8 @@ TEST(WptWheelStrip, TenDistinctDarkDigitsOnWhite) {
 }
 
 TEST(StripMasks, AreOneSolidNearBlackWindowThatShowsTheStrip) {
-    for (int mask : {5635, 8963, 9219, 8707}) {
+    for (const unit::StripPlace& place : unit::Strips) {
+        const int mask = place.Strip + Step;
         SCOPED_TRACE(mask);
         const Bitmap8& picture = Committed(mask);
         ASSERT_FALSE(picture.Pixels.empty());
@@ -132,7 +135,8 @@ int CountPureBlack(const Bitmap8& picture) {
 }
 
 TEST(ButtonsLampsAndDots, DarkPicturesAreEntirelySeeThrough) {
-    for (int dark : {10496, 12288, 12800, 13056, 13568}) {
+    for (int dark : {unit::InsertButton.First, unit::TrackChangeButton.First,
+                     unit::HoldButton.First, unit::LeftUpperDot2.First, unit::AlertLamp.First}) {
         SCOPED_TRACE(dark);
         const Bitmap8& picture = Committed(dark);
         ASSERT_FALSE(picture.Pixels.empty());
@@ -141,7 +145,8 @@ TEST(ButtonsLampsAndDots, DarkPicturesAreEntirelySeeThrough) {
 }
 
 TEST(ButtonsLampsAndDots, LitPicturesCoverTheirControlWithABrightFace) {
-    for (int lit : {10499, 12291, 12803, 13571}) {
+    for (int lit : {Lit(unit::InsertButton), Lit(unit::TrackChangeButton), Lit(unit::HoldButton),
+                    Lit(unit::AlertLamp)}) {
         SCOPED_TRACE(lit);
         const Bitmap8& picture = Committed(lit);
         ASSERT_FALSE(picture.Pixels.empty());
@@ -154,7 +159,7 @@ TEST(ButtonsLampsAndDots, LitPicturesCoverTheirControlWithABrightFace) {
             caption += ColourAt(picture, x, picture.Height / 2).Brightness() < 60;
         EXPECT_GT(caption, 4) << "no dark caption across the middle";
     }
-    const Bitmap8& dot = Committed(13059);
+    const Bitmap8& dot = Committed(Lit(unit::LeftUpperDot2));
     EXPECT_EQ(CountPureBlack(dot), 4);
     for (Point corner : {Point{0, 0}, Point{4, 0}, Point{0, 4}, Point{4, 4}})
         EXPECT_TRUE(ColourAt(dot, corner.X, corner.Y).IsPureBlack());
@@ -188,11 +193,11 @@ void ExpectRoundOnSeeThroughCorners(const Bitmap8& knob) {
 
 TEST(Knobs, DataSelectorPointsClockwiseFromLowerLeftOverTheTopToLowerRight) {
     double previous = -180;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < unit::DataKnob.Count; ++k) {
         SCOPED_TRACE("position " + std::to_string(k));
-        const Bitmap8& knob = Committed(9472 + 3 * k);
+        const Bitmap8& knob = Committed(Number(unit::DataKnob, k));
         ExpectRoundOnSeeThroughCorners(knob);
-        const double angle = PointerAngle(knob, 40);
+        const double angle = PointerAngle(knob, unit::DataKnob.At.Width / 2.0);
         EXPECT_GT(angle, previous + 20) << "not clockwise";
         previous = angle;
         if (k == 0) {
@@ -209,11 +214,11 @@ TEST(Knobs, DataSelectorPointsClockwiseFromLowerLeftOverTheTopToLowerRight) {
 
 TEST(Knobs, ModeSelectorPointsUpUpLeftAndUpRight) {
     constexpr double Expected[3] = {0, -45, 45};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < unit::ModeKnob.Count; ++k) {
         SCOPED_TRACE("position " + std::to_string(k));
-        const Bitmap8& knob = Committed(9728 + 3 * k);
+        const Bitmap8& knob = Committed(Number(unit::ModeKnob, k));
         ExpectRoundOnSeeThroughCorners(knob);
-        EXPECT_NEAR(PointerAngle(knob, 17), Expected[k], 10);
+        EXPECT_NEAR(PointerAngle(knob, unit::ModeKnob.At.Width / 2.0), Expected[k], 10);
     }
 }
 
@@ -230,21 +235,26 @@ TEST(Letters, PicturesLightTheUpperTheLowerOrNeitherLetter) {
         int Number;
         bool UpperLit, LowerLit;
     };
-    constexpr Case Cases[] = {{9984, false, true},  {9987, true, false},  {9990, false, false},
-                              {10240, false, true}, {10243, true, false}, {10246, false, false}};
+    const unit::IconSet& ns = unit::NorthSouthLetters;
+    const unit::IconSet& ew = unit::EastWestLetters;
+    const Case Cases[] = {{Number(ns, 0), false, true},  {Number(ns, 1), true, false},
+                          {Number(ns, 2), false, false}, {Number(ew, 0), false, true},
+                          {Number(ew, 1), true, false},  {Number(ew, 2), false, false}};
+    const int half = ns.At.Height / 2, height = ns.At.Height;
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Number);
         const Bitmap8& picture = Committed(c.Number);
-        EXPECT_EQ(CountGreen(picture, 0, 21) > 20, c.UpperLit);
-        EXPECT_EQ(CountGreen(picture, 21, 42) > 20, c.LowerLit);
-        EXPECT_EQ(CountGreen(picture, 0, 21) == 0, !c.UpperLit);
-        EXPECT_EQ(CountGreen(picture, 21, 42) == 0, !c.LowerLit);
+        EXPECT_EQ(CountGreen(picture, 0, half) > 20, c.UpperLit);
+        EXPECT_EQ(CountGreen(picture, half, height) > 20, c.LowerLit);
+        EXPECT_EQ(CountGreen(picture, 0, half) == 0, !c.UpperLit);
+        EXPECT_EQ(CountGreen(picture, half, height) == 0, !c.LowerLit);
         // Drawn whole on the glass colour, never see-through.
         EXPECT_EQ(CountPureBlack(picture), 0);
         EXPECT_EQ(ColourAt(picture, 6, 0), WindowBlue);
     }
-    EXPECT_TRUE(Committed(10246).Pixels == Committed(9990).Pixels);
-    EXPECT_FALSE(Committed(10240).Pixels == Committed(9984).Pixels) << "E/W drawn as N/S";
+    EXPECT_TRUE(Committed(Number(ew, 2)).Pixels == Committed(Number(ns, 2)).Pixels);
+    EXPECT_FALSE(Committed(Number(ew, 0)).Pixels == Committed(Number(ns, 0)).Pixels)
+        << "E/W drawn as N/S";
 }
 
 } // namespace
