@@ -19,8 +19,8 @@ const char* TransferName = InsTransferBlockName;
 SharedRecords& Records() {
     static SharedRecords records = [] {
         SharedRecords opened;
-        opened.Ins = static_cast<InsState*>(
-            MapSharedBlock(CreateSharedBlock(sizeof(InsState), InsName)));
+        opened.Ins =
+            static_cast<InsState*>(MapSharedBlock(CreateSharedBlock(sizeof(InsState), InsName)));
         opened.Transfer = static_cast<InsTransfer*>(
             MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), TransferName)));
         return opened;

@@ -80,8 +80,7 @@ bool ParseReal(const std::string& text, double& value) {
     return end != text.c_str() && *end == '\0' && errno != ERANGE;
 }
 
-bool ParseValue(const FieldRef& field, const std::string& text, double& value,
-                std::string& error) {
+bool ParseValue(const FieldRef& field, const std::string& text, double& value, std::string& error) {
     const bool blank = text.empty() || std::isspace(static_cast<unsigned char>(text[0]));
     if (field.Type == FieldType::Int32) {
         if (blank || !ParseWhole(text, value)) {
@@ -146,7 +145,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> setWords;
     auto* set = app.add_subcommand("set", "Write fields: NAME VALUE [NAME VALUE ...]; an int32 "
-                                          "field takes a whole number that fits it");
+                                          "field takes a whole number that fits it. Put -- "
+                                          "before the pairs if a value is -inf or -nan");
     set->add_option("pairs", setWords, "Field names and values")->required();
 
     app.add_subcommand("list", "Print every field with its value");
