@@ -11,21 +11,29 @@ struct SharedRecords {
     InsTransfer* Transfer = nullptr;
 };
 
-// Kept for the life of the process, as the gauge keeps its own views: where blocks vanish with
-// their last user, the bench's views keep the state alive between gauge instances.
+const char* InsName = InsStateBlockName;
+const char* TransferName = InsTransferBlockName;
+
+// Kept for the life of the process, as the gauge holds its blocks: the state lives on between
+// gauge instances of one run.
 SharedRecords& Records() {
     static SharedRecords records = [] {
         SharedRecords opened;
-        opened.Ins = static_cast<InsState*>(
-            MapSharedBlock(CreateSharedBlock(sizeof(InsState), InsStateBlockName)));
+        opened.Ins =
+            static_cast<InsState*>(MapSharedBlock(CreateSharedBlock(sizeof(InsState), InsName)));
         opened.Transfer = static_cast<InsTransfer*>(
-            MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), InsTransferBlockName)));
+            MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), TransferName)));
         return opened;
     }();
     return records;
 }
 
 } // namespace
+
+void UseInsBlockNames(const char* insStateName, const char* insTransferName) {
+    InsName = insStateName;
+    TransferName = insTransferName;
+}
 
 bool WriteInsField(const FieldRef& field, double value) {
     SharedRecords& records = Records();

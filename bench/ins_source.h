@@ -5,8 +5,13 @@
 
 namespace bench {
 
-// Opens "TORV_VELDRA" and "insxferx" on first use (creating them zero-filled if needed) and
-// writes the field. Returns false if the blocks cannot be opened.
+// Opens "TORV_VELDRA" and "insxferx" on first use (zero-filled where no other process holds
+// them) and writes the field; the process holds the blocks until it exits, as the gauge does.
+// Returns false if the blocks cannot be opened.
 bool WriteInsField(const FieldRef& field, double value);
+
+// Tests that run the bench in their own process give the blocks names of their own; call before
+// the first WriteInsField. The names must stay valid for the life of the process.
+void UseInsBlockNames(const char* insStateName, const char* insTransferName);
 
 } // namespace bench

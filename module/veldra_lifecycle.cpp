@@ -3,8 +3,8 @@
 // Every instance of the gauge in a process runs on one module-wide state. Instances are
 // counted: the first install maps the shared blocks and the first initialize sets up the click;
 // only the last kill releases them, so killing one instance never pulls memory or sound from
-// under another. The blocks themselves are never removed, so a later install finds InsState as
-// it was left.
+// under another. The process holds the blocks until it exits (see shared_block.h), so a later
+// install in the same process finds InsState as it was left.
 #include "veldra_lifecycle.h"
 
 #include "active_window.h"

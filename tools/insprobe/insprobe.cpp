@@ -1,105 +1,191 @@
 // insprobe: reads and writes VELDRA's shared records by field name from outside the simulator,
-// as a navigation source would; also holds the blocks open for platforms where they vanish
-// with their last user.
+// as a navigation source would; also holds the blocks for a while, so that what others write
+// lives on between their runs.
 #include "ins_fields.h"
 #include "shared_block.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
+
+constexpr double MaxHoldSeconds = 3600;
 
 struct Records {
     InsState* Ins = nullptr;
     InsTransfer* Transfer = nullptr;
 };
 
+struct Assignment {
+    const FieldRef* Field;
+    double Value;
+};
+
+int Fail(std::string message) {
+    for (char& c : message)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    std::fprintf(stderr, "insprobe: %s\n", message.c_str());
+    return 1;
+}
+
 bool OpenRecords(const std::string& insName, const std::string& transferName, Records& records) {
     records.Ins = static_cast<InsState*>(
         MapSharedBlock(CreateSharedBlock(sizeof(InsState), insName.c_str())));
     records.Transfer = static_cast<InsTransfer*>(
         MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), transferName.c_str())));
-    if (records.Ins == nullptr || records.Transfer == nullptr) {
-        std::fprintf(stderr, "insprobe: cannot open the shared blocks \"%s\" and \"%s\"\n",
-                     insName.c_str(), transferName.c_str());
+    return records.Ins != nullptr && records.Transfer != nullptr;
+}
+
+// Every name known, or the first unknown one in `error`.
+bool ResolveFields(const std::vector<std::string>& names, std::vector<const FieldRef*>& fields,
+                   std::string& error) {
+    for (const std::string& name : names) {
+        const FieldRef* field = FindField(name);
+        if (field == nullptr) {
+            error = "unknown field \"" + name + "\" (see insprobe list)";
+            return false;
+        }
+        fields.push_back(field);
+    }
+    return true;
+}
+
+// A whole number that fits an int32 field; nothing is wrapped or rounded.
+bool ParseWhole(const std::string& text, double& value) {
+    errno = 0;
+    char* end = nullptr;
+    const long long number = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE || number < INT32_MIN ||
+        number > INT32_MAX)
+        return false;
+    value = static_cast<double>(number);
+    return true;
+}
+
+// A number that a double holds as written: nan and inf are taken when spelt out, but not a value
+// too large or too small to store.
+bool ParseReal(const std::string& text, double& value) {
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0' && errno != ERANGE;
+}
+
+bool ParseValue(const FieldRef& field, const std::string& text, double& value, std::string& error) {
+    const bool blank = text.empty() || std::isspace(static_cast<unsigned char>(text[0]));
+    if (field.Type == FieldType::Int32) {
+        if (blank || !ParseWhole(text, value)) {
+            error = field.Name + " takes a whole number from -2147483648 to 2147483647, not \"" +
+                    text + "\"";
+            return false;
+        }
+    } else if (blank || !ParseReal(text, value)) {
+        error = field.Name + " takes a number that a double holds, not \"" + text + "\"";
         return false;
     }
     return true;
 }
 
-const FieldRef* Field(const std::string& name) {
-    const FieldRef* field = FindField(name);
-    if (field == nullptr)
-        std::fprintf(stderr, "insprobe: unknown field \"%s\" (see insprobe list)\n", name.c_str());
-    return field;
+// The whole command, checked before anything is written.
+bool ParseAssignments(const std::vector<std::string>& words, std::vector<Assignment>& assignments,
+                      std::string& error) {
+    if (words.size() % 2 != 0) {
+        error = "set takes NAME VALUE pairs";
+        return false;
+    }
+    for (size_t i = 0; i < words.size(); i += 2) {
+        std::vector<const FieldRef*> field;
+        double value = 0;
+        if (!ResolveFields({words[i]}, field, error) ||
+            !ParseValue(*field[0], words[i + 1], value, error))
+            return false;
+        assignments.push_back({field[0], value});
+    }
+    return true;
+}
+
+void PrintFields(const std::vector<const FieldRef*>& fields, const Records& records) {
+    for (const FieldRef* field : fields)
+        std::printf("%.17g\n", ReadField(*field, *records.Ins, *records.Transfer));
+}
+
+void PrintAll(const Records& records) {
+    for (const FieldRef& field : AllFields())
+        std::printf("%-18s %.17g\n", field.Name.c_str(),
+                    ReadField(field, *records.Ins, *records.Transfer));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Reads and writes the fields of VELDRA's shared INS records by name."};
+    CLI::App app{"Reads and writes the fields of VELDRA's shared INS records by name. Bad input "
+                 "changes nothing and ends with one line and exit code 1.",
+                 "insprobe"};
     std::string insName = InsStateBlockName;
     std::string transferName = InsTransferBlockName;
     app.add_option("--ins-block", insName, "Name of the InsState block")->capture_default_str();
     app.add_option("--transfer-block", transferName, "Name of the InsTransfer block")
         ->capture_default_str();
-    app.require_subcommand(1);
+    app.require_subcommand(1, 1);
+    // A path or a negative number is a value in every build, not a Windows-style option.
+    app.allow_windows_style_options(false);
 
     std::vector<std::string> getNames;
     auto* get = app.add_subcommand("get", "Print fields, one value a line");
     get->add_option("fields", getNames, "Field names, e.g. WptLat[3] DistanceToGo")->required();
 
-    std::vector<std::string> assignments;
-    auto* set = app.add_subcommand("set", "Write fields: NAME VALUE [NAME VALUE ...]");
-    set->add_option("pairs", assignments, "Field names and values")->required();
+    std::vector<std::string> setWords;
+    auto* set = app.add_subcommand("set", "Write fields: NAME VALUE [NAME VALUE ...]; an int32 "
+                                          "field takes a whole number that fits it. Put -- "
+                                          "before the pairs if a value is -inf or -nan");
+    set->add_option("pairs", setWords, "Field names and values")->required();
 
     app.add_subcommand("list", "Print every field with its value");
 
     double holdSeconds = 0;
-    auto* hold = app.add_subcommand("hold", "Keep the blocks open for a while");
-    hold->add_option("seconds", holdSeconds, "How long")->required()->check(CLI::Range(0, 3600));
+    auto* hold = app.add_subcommand("hold", "Hold the blocks for a while, so that they live on");
+    hold->add_option("seconds", holdSeconds, "How long, 0 to 3600")->required();
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0)
+            return app.exit(e);
+        return Fail(e.what());
+    }
+
+    std::string error;
+    std::vector<const FieldRef*> getFields;
+    std::vector<Assignment> assignments;
+    if (*get && !ResolveFields(getNames, getFields, error))
+        return Fail(error);
+    if (*set && !ParseAssignments(setWords, assignments, error))
+        return Fail(error);
+    if (*hold && !(holdSeconds >= 0 && holdSeconds <= MaxHoldSeconds))
+        return Fail("hold takes seconds from 0 to 3600");
 
     Records records;
     if (!OpenRecords(insName, transferName, records))
-        return 1;
+        return Fail("cannot open the shared blocks \"" + insName + "\" and \"" + transferName +
+                    "\"");
     if (*get) {
-        for (const std::string& name : getNames) {
-            const FieldRef* field = Field(name);
-            if (field == nullptr)
-                return 2;
-            std::printf("%.17g\n", ReadField(*field, *records.Ins, *records.Transfer));
-        }
+        PrintFields(getFields, records);
     } else if (*set) {
-        if (assignments.size() % 2 != 0) {
-            std::fprintf(stderr, "insprobe: set takes NAME VALUE pairs\n");
-            return 2;
-        }
-        for (size_t i = 0; i < assignments.size(); i += 2) {
-            const FieldRef* field = Field(assignments[i]);
-            if (field == nullptr)
-                return 2;
-            char* end = nullptr;
-            const double value = std::strtod(assignments[i + 1].c_str(), &end);
-            if (end == assignments[i + 1].c_str() || *end != '\0') {
-                std::fprintf(stderr, "insprobe: \"%s\" is not a number\n",
-                             assignments[i + 1].c_str());
-                return 2;
-            }
-            WriteField(*field, value, *records.Ins, *records.Transfer);
-        }
+        for (const Assignment& assignment : assignments)
+            WriteField(*assignment.Field, assignment.Value, *records.Ins, *records.Transfer);
     } else if (*hold) {
         std::this_thread::sleep_for(std::chrono::duration<double>(holdSeconds));
     } else {
-        for (const FieldRef& field : AllFields())
-            std::printf("%-18s %.17g\n", field.Name.c_str(),
-                        ReadField(field, *records.Ins, *records.Transfer));
+        PrintAll(records);
     }
-    UnmapSharedBlock(records.Ins);
-    UnmapSharedBlock(records.Transfer);
     return 0;
 }
