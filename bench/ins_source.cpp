@@ -35,11 +35,19 @@ void UseInsBlockNames(const char* insStateName, const char* insTransferName) {
     TransferName = insTransferName;
 }
 
-bool WriteInsField(const FieldRef& field, double value) {
+bool SharedInsRecords(InsState*& ins, InsTransfer*& transfer) {
     SharedRecords& records = Records();
-    if (records.Ins == nullptr || records.Transfer == nullptr)
+    ins = records.Ins;
+    transfer = records.Transfer;
+    return ins != nullptr && transfer != nullptr;
+}
+
+bool WriteInsField(const FieldRef& field, double value) {
+    InsState* ins = nullptr;
+    InsTransfer* transfer = nullptr;
+    if (!SharedInsRecords(ins, transfer))
         return false;
-    WriteField(field, value, *records.Ins, *records.Transfer);
+    WriteField(field, value, *ins, *transfer);
     return true;
 }
 

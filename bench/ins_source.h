@@ -10,6 +10,9 @@ namespace bench {
 // Returns false if the blocks cannot be opened.
 bool WriteInsField(const FieldRef& field, double value);
 
+// The same records, for the bench's flight: its INS computer reads and writes them directly.
+bool SharedInsRecords(InsState*& ins, InsTransfer*& transfer);
+
 // Tests that run the bench in their own process give the blocks names of their own; call before
 // the first WriteInsField. The names must stay valid for the life of the process.
 void UseInsBlockNames(const char* insStateName, const char* insTransferName);

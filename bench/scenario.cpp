@@ -2,6 +2,7 @@
 #include "scenario.h"
 
 #include "bench.h"
+#include "flight_scenario.h"
 #include "input_file.h"
 #include "ins_source.h"
 #include "panel_file.h"
@@ -175,7 +176,12 @@ const std::vector<ScenarioCommand>& ScenarioCommands() {
         {"click-gauge", "click-gauge <gauge> <x> <y>", 3, MakeGaugeClick},
         {"quit", "quit", 0, MakeQuit},
     };
-    return commands;
+    static const std::vector<ScenarioCommand> all = [] {
+        std::vector<ScenarioCommand> joined = commands;
+        joined.insert(joined.end(), FlightCommands().begin(), FlightCommands().end());
+        return joined;
+    }();
+    return all;
 }
 
 namespace {
@@ -189,7 +195,8 @@ bool ParseStep(const std::vector<std::string>& words, ScenarioStep& step, std::s
         if (words[1] != command.Name)
             continue;
         const std::vector<std::string> arguments(words.begin() + 2, words.end());
-        if (static_cast<int>(arguments.size()) != command.ArgumentCount) {
+        if (command.ArgumentCount != AnyArgumentCount &&
+            static_cast<int>(arguments.size()) != command.ArgumentCount) {
             reason = std::string("expected: <time> ") + command.Usage;
             return false;
         }
@@ -237,6 +244,7 @@ void ApplyScenario(const Scenario& scenario, ScenarioTarget& target, int64_t tic
     for (const ScenarioStep& step : scenario.Steps)
         if (tick >= step.FirstTick && tick <= step.LastTick)
             step.Apply(target, tick);
+    StepFlight(target);
 }
 
 } // namespace bench

@@ -2,8 +2,11 @@
 // is "<time> <command> <arguments>"; the commands are rows of one table (scenario.cpp).
 #pragma once
 
+#include "navigated_flight.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,11 @@ struct ScenarioTarget {
     Bench& Gauges;
     std::function<void(int x, int y)> ClickPanel;
     bool StopRequested = false;
+    // The flight, once an "aircraft" command has started one; the wind and autopilot settings
+    // are kept here too, so that they may come before the aircraft.
+    std::optional<NavigatedFlight> Flight{};
+    WindVelocity Wind{};
+    Autopilot Pilot{};
 };
 
 struct ScenarioStep {
@@ -29,6 +37,9 @@ struct ScenarioStep {
 struct Scenario {
     std::vector<ScenarioStep> Steps;
 };
+
+// ArgumentCount of a command that takes a varying number of words and checks them itself.
+inline constexpr int AnyArgumentCount = -1;
 
 // One scenario command. `Make` turns the words after the command name into a step whose
 // FirstTick is already set; on failure it sets `reason`.
@@ -47,7 +58,8 @@ bool ParseScenario(const std::string& text, const std::string& source, Scenario&
                    std::string& error);
 bool LoadScenarioFile(const std::string& path, Scenario& scenario, std::string& error);
 
-// Runs every step due at `tick`, in the order of the file.
+// Runs every step due at `tick`, in the order of the file, then moves the flight (if one has
+// been started) on by one tick.
 void ApplyScenario(const Scenario& scenario, ScenarioTarget& target, int64_t tick);
 
 } // namespace bench

@@ -1,0 +1,159 @@
+// The bench's flight: scenario commands as pilots write them, and a headless flight in which
+// the INS computer flies a keyed route over the shared records and the gauges' variables follow.
+#include "bench.h"
+#include "geodesy.h"
+#include "ins_source.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+using namespace bench;
+
+struct ScenarioLine {
+    const char* Text;
+    const char* Error; // empty: accepted
+};
+
+TEST(FlightScenario, CommandsAreReadAsPilotsWriteThem) {
+    const ScenarioLine lines[] = {
+        {"0 aircraft N49 26.0 E011 05.0 heading 095 tas 450", ""},
+        {"0 aircraft S33 57 W118 24 heading 360 tas 0", ""},
+        {"0 wind 270 35", ""},
+        {"0 wind 270/35", ""},
+        {"0 autopilot nav", ""},
+        {"0 autopilot heading 120", ""},
+        {"0 aircraft N49 26.0 E011 05.0 heading 095", "aircraft needs a position, heading and TAS"},
+        {"0 aircraft N99 00.0 E011 05.0 heading 095 tas 450", "aircraft needs"},
+        {"0 aircraft N49 26.0 E011 05.0 heading 400 tas 450", "aircraft needs"},
+        {"0 aircraft N49 26.0 E011 05.0 heading 095 tas nan", "aircraft needs"},
+        {"0 aircraft N49 26.0 E011 05.0 heading 095 tas 5000", "aircraft needs"},
+        {"0 wind 270", "wind needs the direction"},
+        {"0 wind 270 35 10", "wind needs the direction"},
+        {"0 wind 270 900", "wind needs the direction"},
+        {"0 autopilot", "autopilot needs"},
+        {"0 autopilot heading", "autopilot needs"},
+        {"0 autopilot track 120", "autopilot needs"},
+    };
+    for (const ScenarioLine& line : lines) {
+        Scenario scenario;
+        std::string error;
+        const bool parsed = ParseScenario(std::string("\n") + line.Text, "flight", scenario, error);
+        if (*line.Error == '\0') {
+            EXPECT_TRUE(parsed) << line.Text << ": " << error;
+        } else {
+            EXPECT_FALSE(parsed) << line.Text;
+            EXPECT_EQ(error.rfind("flight:2: ", 0), 0u) << error;
+            EXPECT_NE(error.find(line.Error), std::string::npos) << line.Text << ": " << error;
+        }
+    }
+}
+
+// A route east along N49 26.0, keyed straight into the shared records, flown in AUTO.
+constexpr const char* RouteScenario = R"(
+0 ins WptLat[1] 49.43333333333333
+0 ins WptNorth[1] 1
+0 ins WptLon[1] 11.5
+0 ins WptEast[1] 1
+0 ins WptLat[2] 49.43333333333333
+0 ins WptNorth[2] 1
+0 ins WptLon[2] 12.0
+0 ins WptEast[2] 1
+0 ins WptLat[3] 49.9
+0 ins WptNorth[3] 1
+0 ins WptLon[3] 12.3
+0 ins WptEast[3] 1
+0 ins FromWpt 1
+0 ins ToWpt 2
+0 ins ModeSelector 1
+0 wind 200/40
+0 autopilot nav
+0 aircraft N49 26.0 E011 30.0 heading 080 tas 420
+)";
+
+class BenchFlight : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Blocks of this process's own, so that parallel tests never share them.
+        InsName = "veldra-test-flight-ins-" + std::to_string(getpid());
+        TransferName = "veldra-test-flight-xfer-" + std::to_string(getpid());
+        UseInsBlockNames(InsName.c_str(), TransferName.c_str());
+        ASSERT_TRUE(SharedInsRecords(Ins, Transfer));
+    }
+
+    // Runs the scenario for `seconds` of simulated time, one tick at a time as gaugebench does.
+    void Fly(ScenarioTarget& target, const Scenario& scenario, double seconds) {
+        std::string error;
+        const int64_t ticks = static_cast<int64_t>(seconds * TicksPerSecond);
+        for (int64_t tick = 0; tick < ticks; ++tick) {
+            ApplyScenario(scenario, target, Gauges.Tick());
+            ASSERT_TRUE(Gauges.RunTicks(1, error)) << error;
+        }
+    }
+
+    static inline std::string InsName, TransferName;
+    Bench Gauges;
+    InsState* Ins = nullptr;
+    InsTransfer* Transfer = nullptr;
+};
+
+TEST_F(BenchFlight, FliesTheKeyedRouteAndFeedsTheGaugesVariables) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(ParseScenario(RouteScenario, "route", scenario, error)) << error;
+    ScenarioTarget target{Gauges, [](int, int) {}};
+
+    Fly(target, scenario, 60.0);
+    ASSERT_TRUE(target.Flight.has_value());
+    EXPECT_EQ(Ins->StatusCode, 1);
+    EXPECT_EQ(Ins->ToWpt, 2);
+    // Published from where the aircraft truly is: a minute at about 433 kt of the 19.5 NM leg.
+    const GeoPoint waypoint2{49.43333333333333, 12.0};
+    EXPECT_NEAR(Ins->PresentLon, target.Flight->Plane.Position.Lon, 1e-9);
+    EXPECT_NEAR(Ins->DistanceToGo, GreatCircleDistance(target.Flight->Plane.Position, waypoint2),
+                1e-6);
+    EXPECT_NEAR(Ins->DistanceToGo, 12.3, 0.2);
+    EXPECT_EQ(Transfer->TkeReference, Ins->DesiredTrack);
+    EXPECT_DOUBLE_EQ(Gauges.Variable(0x3D), 420.0);
+    EXPECT_DOUBLE_EQ(Gauges.Variable(0x157), 40.0);
+    EXPECT_DOUBLE_EQ(Gauges.Variable(0x158), 200.0);
+    EXPECT_NEAR(Gauges.Variable(0x51), target.Flight->Plane.Heading, 1e-9);
+    EXPECT_NEAR(Gauges.Variable(0x56), target.Flight->Plane.GroundTrack, 1e-9);
+
+    // On past waypoint 2 the leg advances by itself in AUTO and the aircraft turns north-east:
+    // the ball swings out in the turn and comes back to the middle once the turn is done.
+    double largestSideslip = 0.0;
+    for (int second = 0; second < 240; ++second) {
+        Fly(target, scenario, 1.0);
+        largestSideslip = std::max(largestSideslip, std::abs(Gauges.Variable(0x45)));
+    }
+    EXPECT_EQ(Ins->FromWpt, 2);
+    EXPECT_EQ(Ins->ToWpt, 3);
+    EXPECT_EQ(Ins->StatusCode, 1);
+    EXPECT_GT(largestSideslip, 20.0);
+    EXPECT_LT(std::abs(Gauges.Variable(0x45)), 1.0);
+    EXPECT_LT(Ins->CrossTrack, 0.5);
+}
+
+TEST_F(BenchFlight, WindAndAutopilotMayComeBeforeTheAircraft) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(ParseScenario("0 wind 090 50\n0 autopilot heading 180\n"
+                              "1 aircraft N10 00.0 E010 00.0 heading 180 tas 300\n",
+                              "order", scenario, error))
+        << error;
+    ScenarioTarget target{Gauges, [](int, int) {}};
+    Fly(target, scenario, 30.0);
+    ASSERT_TRUE(target.Flight.has_value());
+    EXPECT_DOUBLE_EQ(target.Flight->Plane.Wind.FromDirection, 90.0);
+    EXPECT_EQ(target.Flight->Pilot.Mode, AutopilotMode::Heading);
+    // Heading 180 in an east wind drifts the track west of south.
+    EXPECT_GT(Gauges.Variable(0x56), 180.0);
+}
+
+} // namespace
