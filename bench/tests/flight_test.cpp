@@ -4,6 +4,7 @@
 #include "geodesy.h"
 #include "ins_source.h"
 #include "scenario.h"
+#include "shared_block.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,10 @@ class BenchFlight : public ::testing::Test {
         TransferName = "veldra-test-flight-xfer-" + std::to_string(getpid());
         UseInsBlockNames(InsName.c_str(), TransferName.c_str());
         ASSERT_TRUE(SharedInsRecords(Ins, Transfer));
+    }
+    void TearDown() override {
+        RemoveSharedBlock(InsName.c_str());
+        RemoveSharedBlock(TransferName.c_str());
     }
 
     // Runs the scenario for `seconds` of simulated time, one tick at a time as gaugebench does.
