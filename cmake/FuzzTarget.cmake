@@ -1,15 +1,20 @@
-# add_fuzz_target(<target> SOURCES <files...> [LIBRARIES <libs...>] SEEDS <folder> [DICTIONARY <file>])
+# add_fuzz_target(<target> SOURCES <files...> [LIBRARIES <libs...>] SEEDS <folder>
+#                 [DICTIONARY <file>] [RUNS <count>])
 #
 # A libFuzzer target, built only with VELDRA_FUZZ. Its CTest entry (label "fuzz") runs it for
-# VELDRA_FUZZ_RUNS inputs, starting from the committed seeds; new inputs go to a corpus folder in
-# the build tree, so the source tree stays as committed. tools/fuzz.sh runs the same targets long.
+# VELDRA_FUZZ_RUNS inputs (RUNS for a slower target), starting from the committed seeds; new
+# inputs go to a corpus folder in the build tree, so the source tree stays as committed.
+# tools/fuzz.sh runs the same targets for as long as asked.
 set(VELDRA_FUZZ_RUNS 20000 CACHE STRING "Inputs each fuzz target runs in its CTest entry")
 
 function(add_fuzz_target target)
     if(NOT VELDRA_FUZZ)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "SEEDS;DICTIONARY" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "SEEDS;DICTIONARY;RUNS" "SOURCES;LIBRARIES" ${ARGN})
+    if(NOT ARG_RUNS)
+        set(ARG_RUNS ${VELDRA_FUZZ_RUNS})
+    endif()
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
     target_compile_definitions(${target} PRIVATE VELDRA_LIBFUZZER)
@@ -27,7 +32,7 @@ function(add_fuzz_target target)
                  "${target}|$<TARGET_FILE:${target}>|${seeds}|${dictionary}")
     add_test(NAME fuzz_${target}
              COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-fuzz-target.sh $<TARGET_FILE:${target}>
-                     ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus ${seeds} ${VELDRA_FUZZ_RUNS}
+                     ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus ${seeds} ${ARG_RUNS}
                      "${dictionary}")
     set_tests_properties(fuzz_${target} PROPERTIES LABELS fuzz)
 endfunction()
