@@ -57,16 +57,19 @@ while IFS='|' read -r name program seeds dictionary; do
 done <"$list"
 wait
 
-printf '%-22s %14s %8s %8s %9s %8s\n' target executions exec/s cov ft findings
+printf '%-22s %14s %8s %8s %9s %8s %14s\n' target executions exec/s cov ft findings rounds
 for name in "${names[@]}"; do
     log=$root/$name.log
-    executions=$(awk -F: '/stat::number_of_executed_units/ {sum += $2} END {print sum + 0}' "$log")
+    executions=$(awk '/stat::number_of_executed_units/ {sum += $NF} END {print sum + 0}' "$log")
+    # The unit's target reports its click and tick rounds when it exits.
+    rounds=$(awk '/click and tick rounds/ {sum += $(NF - 4); seen = 1} END {print seen ? sum : "-"}' \
+             "$log")
     done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1)
     [[ -z "$done_line" ]] && done_line=$(grep -E '^#[0-9]+' "$log" | grep -E 'cov: ' | tail -1)
     cov=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$done_line")
     ft=$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$done_line")
     rate=$((executions / (seconds > 0 ? seconds : 1)))
     findings=$(find "$root/$name.findings" -type f | wc -l)
-    printf '%-22s %14s %8s %8s %9s %8s\n' "$name" "$executions" "$rate" "${cov:--}" "${ft:--}" \
-        "$findings"
+    printf '%-22s %14s %8s %8s %9s %8s %14s\n' "$name" "$executions" "$rate" "${cov:--}" \
+        "${ft:--}" "$findings" "$rounds"
 done
