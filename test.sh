@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds every target (native, native-asan, windows) and runs all their tests.
+# Builds every target (native, native-asan, windows, fuzz) and runs all their tests; the fuzz
+# preset's tests are short bounded runs of each fuzz target.
 set -uo pipefail
 cd "$(dirname "$0")"
 
 cmake/install-packages.sh build || { echo "test.sh: installing packages failed" >&2; exit 1; }
 
 failed=()
-for preset in native native-asan windows; do
+for preset in native native-asan windows fuzz; do
     echo "=== $preset: configure and build"
     if ! cmake --preset "$preset" >/dev/null || ! cmake --build --preset "$preset"; then
         failed+=("$preset (build)")

@@ -38,6 +38,12 @@ void CopyFormatFields(const uint8_t* fields, uint16_t extraSize, WaveFormat* for
     format->ExtraSize = extraSize;
 }
 
+bool ExtraRunsPastEnd(RiffFile* file, const RiffChunk& chunk, uint16_t extraSize) {
+    const int64_t size = file->Ops->FileSize(file);
+    return size >= 0 &&
+           int64_t(chunk.DataOffset) + FormatFieldBytes + ExtraSizeBytes + extraSize > size;
+}
+
 // Reads the "fmt " chunk at the current position into a new block in *format.
 int32_t ReadFormat(RiffFile* file, const RiffChunk& chunk, WaveFormat** format) {
     if (chunk.Size < FormatFieldBytes) {
@@ -56,8 +62,10 @@ int32_t ReadFormat(RiffFile* file, const RiffChunk& chunk, WaveFormat** format) 
             return WaveShortRead;
         }
         extraSize = Little16(extra);
-        // Extra bytes that the chunk cannot hold are refused before anything is allocated.
-        if (extraSize > chunk.Size - FormatFieldBytes - ExtraSizeBytes) {
+        // Extra bytes that the chunk or the file cannot hold are refused before anything is
+        // allocated: a chunk may claim more than the file has.
+        if (extraSize > chunk.Size - FormatFieldBytes - ExtraSizeBytes ||
+            ExtraRunsPastEnd(file, chunk, extraSize)) {
             return WaveNotRiffWave;
         }
     }

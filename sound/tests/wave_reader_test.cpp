@@ -96,6 +96,12 @@ std::vector<WaveCase> WaveCases() {
         {"NonPcmExtraSizeLargerThanTheFile",
          Riff("WAVE", {Chunk("fmt ", FormatBody(2, 1, 8000, 4, {0xFF, 0xFF, 1, 2})), samples5}),
          WaveNotRiffWave},
+        // A format chunk that claims far more than the file: its extra size fits the claim but
+        // not the file, so it is refused before a block of that size is asked for.
+        {"NonPcmExtraSizeInsideAnOverstatedFormatChunk",
+         Riff("WAVE", {ChunkClaiming("fmt ", 0x00100016, FormatBody(2, 1, 8000, 4, {0x41, 0x57})),
+                       samples5}),
+         WaveNotRiffWave},
         {"EmptyFile", Bytes{}, RiffChunkNotFound},
         {"MissingFile", {}, WaveOpenFailed},
     };
