@@ -2,8 +2,11 @@
 // is "<time> <command> <arguments>"; the commands are rows of one table (scenario.cpp).
 #pragma once
 
+#include "controls_file.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +19,21 @@ class Bench;
 struct ScenarioTarget {
     Bench& Gauges;
     std::function<void(int x, int y)> ClickPanel;
+    // Presses a named control of gauge `gauge`: a click at the control's background pixel.
+    std::function<void(int gauge, const Control& control)> Press;
     bool StopRequested = false;
 };
+
+// A scenario's "press" steps pause this many ticks between one control and the next.
+inline constexpr int PressSpacingTicks = 5;
+
+// The gauges a scenario may press controls of, in panel order (gauge 1 first), known before
+// they are loaded: each one's name and its controls (null without a controls file).
+struct ScenarioGauge {
+    std::string Name;
+    std::shared_ptr<const ControlSet> Controls;
+};
+using ScenarioGauges = std::vector<ScenarioGauge>;
 
 struct ScenarioStep {
     int64_t FirstTick = 0;
@@ -31,21 +47,26 @@ struct Scenario {
 };
 
 // One scenario command. `Make` turns the words after the command name into a step whose
-// FirstTick is already set; on failure it sets `reason`.
+// FirstTick is already set; on failure it sets `reason`. A negative ArgumentCount is the least
+// number of words the command takes. Commands that name gauges' controls have MakeForGauges.
 struct ScenarioCommand {
     const char* Name;
     const char* Usage;
     int ArgumentCount;
     bool (*Make)(const std::vector<std::string>& arguments, ScenarioStep& step,
                  std::string& reason);
+    bool (*MakeForGauges)(const std::vector<std::string>& arguments, const ScenarioGauges& gauges,
+                          ScenarioStep& step, std::string& reason) = nullptr;
 };
 
 const std::vector<ScenarioCommand>& ScenarioCommands();
 
 // Parses scenario text; on failure sets `error` to "<source>:<line>: <reason>".
+// `gauges` names the gauges that "press" may use.
 bool ParseScenario(const std::string& text, const std::string& source, Scenario& scenario,
-                   std::string& error);
-bool LoadScenarioFile(const std::string& path, Scenario& scenario, std::string& error);
+                   std::string& error, const ScenarioGauges& gauges = {});
+bool LoadScenarioFile(const std::string& path, Scenario& scenario, std::string& error,
+                      const ScenarioGauges& gauges = {});
 
 // Runs every step due at `tick`, in the order of the file.
 void ApplyScenario(const Scenario& scenario, ScenarioTarget& target, int64_t tick);
