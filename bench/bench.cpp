@@ -225,7 +225,10 @@ bool Bench::AddModule(const std::string& path, int x, int y, int width, std::str
     };
     Modules.push_back(std::move(module));
     if (!StartGauge(*Modules.back(), x, y, width, error)) {
-        error = path + ": " + error;
+        // A controls file's fault names the file and line already.
+        const auto& controls = Modules.back()->Controls;
+        if (controls == nullptr || error.rfind(controls->Source + ":", 0) != 0)
+            error = path + ": " + error;
         UnloadModule(*Modules.back());
         Modules.pop_back();
         return false;
