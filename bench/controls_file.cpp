@@ -170,6 +170,11 @@ bool LoadControlsBeside(const std::string& modulePath, std::shared_ptr<const Con
     std::error_code failed;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, failed)))
         return true;
+    return LoadControlsFile(path, controls, error);
+}
+
+bool LoadControlsFile(const std::string& path, std::shared_ptr<const ControlSet>& controls,
+                      std::string& error) {
     std::vector<uint8_t> bytes;
     std::string reason;
     if (!ReadRegularFile(path, MaxControlsFileBytes, bytes, reason)) {

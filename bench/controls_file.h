@@ -45,6 +45,10 @@ std::string ControlsPathFor(const std::string& modulePath);
 bool ParseControls(const std::string& text, const std::string& source, ControlSet& controls,
                    std::string& error);
 
+// Reads the controls file at `path`; false with `error` set when it cannot be read or is bad.
+bool LoadControlsFile(const std::string& path, std::shared_ptr<const ControlSet>& controls,
+                      std::string& error);
+
 // Reads the controls file beside `modulePath`. Without one, `controls` is left null and the
 // result is true. A file that is there but unreadable or malformed gives false and `error`.
 bool LoadControlsBeside(const std::string& modulePath, std::shared_ptr<const ControlSet>& controls,
