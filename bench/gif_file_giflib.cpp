@@ -7,12 +7,14 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
 namespace bench {
 
 struct GifWriter::State {
+    std::FILE* Output = nullptr; // opened here, so the file gets the usual permissions
     GifFileType* File = nullptr;
     int Width = 0, Height = 0;
     std::vector<uint32_t> Written; // what the viewer shows after the frames written so far
@@ -98,6 +100,11 @@ ColorMapObject* MakePalette(std::vector<GifColorType> palette) {
     return GifMakeMapObject(static_cast<int>(size), palette.data());
 }
 
+int WriteBytes(GifFileType* file, const GifByteType* bytes, int count) {
+    auto* output = static_cast<std::FILE*>(file->UserData);
+    return static_cast<int>(std::fwrite(bytes, 1, static_cast<size_t>(count), output));
+}
+
 bool WriteLoop(GifFileType* file) {
     static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A',
                                               'P', 'E', '2', '.', '0'};
@@ -150,10 +157,14 @@ GifWriter::~GifWriter() {
 bool GifWriter::Open(const std::string& path, int width, int height, std::string& error) {
     auto state = std::make_unique<State>();
     int code = 0;
-    state->File = EGifOpenFileName(path.c_str(), false, &code);
+    state->Output = std::fopen(path.c_str(), "wb");
+    if (state->Output != nullptr)
+        state->File = EGifOpen(state->Output, WriteBytes, &code);
     state->Width = width;
     state->Height = height;
     if (state->File == nullptr) {
+        if (state->Output != nullptr)
+            std::fclose(state->Output);
         error = "cannot write " + path;
         return false;
     }
@@ -161,6 +172,7 @@ bool GifWriter::Open(const std::string& path, int width, int height, std::string
     if (EGifPutScreenDesc(state->File, width, height, 8, 0, nullptr) != GIF_OK ||
         !WriteLoop(state->File)) {
         EGifCloseFile(state->File, &code);
+        std::fclose(state->Output);
         error = "cannot write " + path;
         return false;
     }
@@ -192,6 +204,10 @@ bool GifWriter::Close(std::string& error) {
     bool ok = !Open_->HavePending || WriteFrame(*Open_, error);
     int code = 0;
     if (EGifCloseFile(Open_->File, &code) != GIF_OK && ok) {
+        error = "cannot finish the GIF";
+        ok = false;
+    }
+    if (std::fclose(Open_->Output) != 0 && ok) {
         error = "cannot finish the GIF";
         ok = false;
     }

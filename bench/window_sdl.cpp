@@ -171,6 +171,7 @@ class Session : public WindowView {
         return Shown.Hand != nullptr && SDL_GetCursor() == Shown.Hand;
     }
     int Zoom() const override { return ZoomFactor; }
+    const Frame& ShownFrame() const override { return Display; }
 
     int64_t Tick = 0;
     bool Open = true;

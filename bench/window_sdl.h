@@ -14,6 +14,8 @@ class WindowView {
     virtual ~WindowView() = default;
     virtual bool ShowsHandCursor() const = 0;
     virtual int Zoom() const = 0;
+    // What the window showed last: the frame with the window's own marks, help and side panel.
+    virtual const Frame& ShownFrame() const = 0;
 };
 
 // Called at the start of every tick, before the window handles its events.

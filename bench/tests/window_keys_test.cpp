@@ -77,6 +77,26 @@ std::string ReadText(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The window shows the frame with its marks: the side panel beside it, help over it, and the
+// clicked HOLD area outlined; the frame itself keeps what the gauge drew.
+void ExpectWindowMarks(const bench::Frame& frame, const bench::Frame& help,
+                       const bench::Frame& click) {
+    ASSERT_GT(click.Width, frame.Width); // the INS side panel
+    ASSERT_GE(click.Height, frame.Height);
+    ASSERT_EQ(help.Width, click.Width);
+    const auto at = [](const bench::Frame& f, int x, int y) { return f.At(x, y); };
+    const uint32_t outline = bench::PackRgba(255, 214, 64);
+    EXPECT_EQ(at(click, 200, 260), outline); // HOLD's area: x 200-249, y 250-294
+    EXPECT_EQ(at(click, 249, 260), outline);
+    EXPECT_NE(at(frame, 200, 260), outline);
+    int helpPixels = 0;
+    for (int y = 0; y < frame.Height; ++y)
+        for (int x = 0; x < frame.Width; ++x)
+            helpPixels += at(help, x, y) != at(click, x, y);
+    EXPECT_GT(helpPixels, 1000) << "no help over the frame";
+    bench::WritePng("window-keys-test/help-shown.png", help); // to look at
+}
+
 TEST(WindowKeys, KeysAWaypointAndALegRecordedAndReplayed) {
     const std::string folder = std::filesystem::absolute("window-keys-test").string();
     std::filesystem::remove_all(folder);
@@ -91,12 +111,21 @@ TEST(WindowKeys, KeysAWaypointAndALegRecordedAndReplayed) {
     const SDL_Keycode keys[] = {SDLK_UP, SDLK_n,      SDLK_4, SDLK_9, SDLK_3,    SDLK_0,
                                 SDLK_5,  SDLK_RETURN, SDLK_t, SDLK_1, SDLK_KP_2, SDLK_KP_ENTER};
     std::map<std::string, bool> seen;
+    bench::Frame helpShown, clickShown;
     const bench::WindowTickHook hook = [&](int64_t tick, const bench::WindowView& view) {
         const int64_t key = (tick - 2) / 2;
         if (tick >= 2 && tick % 2 == 0 && key < static_cast<int64_t>(std::size(keys)))
             PushKey(keys[key]);
+        if (tick == 26)
+            PushKey(SDLK_F1);
+        if (tick == 27) {
+            helpShown = view.ShownFrame();
+            PushKey(SDLK_F1);
+        }
         if (tick == 28)
             PushMouse(SDL_MOUSEBUTTONDOWN, 225, 272); // HOLD
+        if (tick == 29)
+            clickShown = view.ShownFrame();
         if (tick == 30)
             PushMouse(SDL_MOUSEMOTION, 277, 185); // key 5
         if (tick == 31) {
@@ -121,11 +150,13 @@ TEST(WindowKeys, KeysAWaypointAndALegRecordedAndReplayed) {
         options.Zoom = Zoom;
         options.RecordPath = recording;
         options.PngPath = windowPng;
+        options.Inspect = true;
         std::ostringstream out, err;
         const int code =
             bench::RunWindowWithHook(bench, bench::Scenario{}, options, out, err, hook);
         ASSERT_EQ(code, 0) << err.str();
         EXPECT_EQ(bench.Tick(), 34);
+        ExpectWindowMarks(bench.CurrentFrame(), helpShown, clickShown);
         afterWindow = *blocks.Ins;
         bench.Shutdown();
     }
