@@ -26,8 +26,11 @@ std::vector<std::string> MakeKeyNames() {
          {"KP_Enter", "KP_Period", "Return", "Backspace", "Delete", "Insert", "Home", "End", "Left",
           "Right", "Up", "Down", "PageUp", "PageDown", "Space", "Tab"})
         names.emplace_back(name);
-    for (int f = 2; f <= 12; ++f)
-        names.push_back("F" + std::to_string(f));
+    for (int f = 2; f <= 12; ++f) {
+        std::string name = "F"; // appended, not "F" + ...: GCC 12 warns wrongly on that
+        name += std::to_string(f);
+        names.push_back(name);
+    }
     return names;
 }
 

@@ -78,7 +78,8 @@ TEST(Controls, BadControlsFilesEndWithOneLineAndExitOne) {
     // A folder where the controls file should be.
     const std::string folderCase = Folder() + "/folder";
     std::filesystem::create_directories(folderCase + "/BenchProbe.controls");
-    std::filesystem::copy_file(Probe, folderCase + "/BenchProbe.gau");
+    std::filesystem::copy_file(Probe, folderCase + "/BenchProbe.gau",
+                               std::filesystem::copy_options::overwrite_existing);
     cases.push_back({{"--gauge", folderCase + "/BenchProbe.gau"}, "cannot read controls file"});
     ExpectEachFailsCleanly(cases);
 }
