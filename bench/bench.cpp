@@ -3,9 +3,13 @@
 
 #include "element_tree.h"
 #include "gauge_instance.h"
+#include "panel_file.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
 
 namespace bench {
 
@@ -123,6 +127,18 @@ void KillStartedGauge(GaugeInstance& gauge) {
     KillTree(gauge);
 }
 
+// A module file's name without folder and extension: "VELDRA" for ".../gauges/VELDRA.gau".
+std::string GaugeNameOf(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 } // namespace
 
 PictureLookup TablePictures(const ResourceEntry* table) {
@@ -186,6 +202,9 @@ bool Bench::AddModule(const std::string& path, int x, int y, int width, std::str
 
     auto module = std::make_unique<LoadedModule>();
     module->Path = path;
+    // The controls file is read first: a bad one refuses the module before any of its code runs.
+    if (!LoadControlsBeside(path, module->Controls, error))
+        return false;
     module->Library = OpenModuleLibrary(path, error);
     if (module->Library == nullptr)
         return false;
@@ -206,7 +225,10 @@ bool Bench::AddModule(const std::string& path, int x, int y, int width, std::str
     };
     Modules.push_back(std::move(module));
     if (!StartGauge(*Modules.back(), x, y, width, error)) {
-        error = path + ": " + error;
+        // A controls file's fault names the file and line already.
+        const auto& controls = Modules.back()->Controls;
+        if (controls == nullptr || error.rfind(controls->Source + ":", 0) != 0)
+            error = path + ": " + error;
         UnloadModule(*Modules.back());
         Modules.pop_back();
         return false;
@@ -271,7 +293,9 @@ bool Bench::StartGauge(LoadedModule& module, int x, int y, int width, std::strin
     }
     gauge->Width = width > 0 ? width : gauge->PictureWidth;
     gauge->Height = ScaledHeight(gauge->PictureWidth, gauge->PictureHeight, gauge->Width);
-    if (!FitsFrameLimit(*gauge, error)) {
+    if (!FitsFrameLimit(*gauge, error) ||
+        (module.Controls != nullptr && !CheckControlsInside(*module.Controls, gauge->PictureWidth,
+                                                            gauge->PictureHeight, error))) {
         KillStartedGauge(*gauge);
         return false;
     }
@@ -357,6 +381,88 @@ bool Bench::ClickGauge(int number, double x, double y) {
     GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
     Driving driving(gauge);
     return DispatchClick(gauge, x, y);
+}
+
+bool Bench::SetControls(int number, std::shared_ptr<const ControlSet> controls,
+                        std::string& error) {
+    if (number < 1 || number > GaugeCount()) {
+        error = "no gauge " + std::to_string(number);
+        return false;
+    }
+    GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
+    if (controls != nullptr &&
+        !CheckControlsInside(*controls, gauge.PictureWidth, gauge.PictureHeight, error))
+        return false;
+    gauge.Module->Controls = std::move(controls);
+    return true;
+}
+
+const ControlSet* Bench::Controls(int number) const {
+    if (number < 1 || number > GaugeCount())
+        return nullptr;
+    return Gauges[static_cast<size_t>(number) - 1]->Module->Controls.get();
+}
+
+std::string Bench::GaugeName(int number) const {
+    if (number < 1 || number > GaugeCount())
+        return {};
+    const GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
+    if (gauge.Header->Name != nullptr)
+        return std::string(gauge.Header->Name, strnlen(gauge.Header->Name, 256));
+    return GaugeNameOf(gauge.Module->Path);
+}
+
+int Bench::FindGauge(const std::string& nameOrNumber) const {
+    int64_t number = 0;
+    if (ParseInteger(nameOrNumber, number))
+        return number >= 1 && number <= GaugeCount() ? static_cast<int>(number) : 0;
+    for (int n = 1; n <= GaugeCount(); ++n)
+        if (SameName(GaugeName(n), nameOrNumber) ||
+            SameName(GaugeNameOf(Gauges[static_cast<size_t>(n) - 1]->Module->Path), nameOrNumber))
+            return n;
+    return 0;
+}
+
+bool Bench::Press(int number, const std::string& control) {
+    const ControlSet* controls = Controls(number);
+    const Control* found = controls != nullptr ? controls->Find(control) : nullptr;
+    return found != nullptr && ClickGauge(number, found->X, found->Y);
+}
+
+Bench::AreaHit Bench::HitGauge(int number, double x, double y) const {
+    AreaHit hit;
+    if (number < 1 || number > GaugeCount())
+        return hit;
+    const GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
+    hit.Gauge = number;
+    const MouseArea* area = FindClickArea(gauge, x, y, hit.List, hit.Area, hit.Cursor);
+    if (area == nullptr)
+        return hit;
+    // Area pixels to panel pixels: the areas were installed against AreaWidth x AreaHeight.
+    const auto panelX = [&gauge](int64_t ax) {
+        return gauge.X + static_cast<int>(ax * gauge.Width / gauge.AreaWidth);
+    };
+    const auto panelY = [&gauge](int64_t ay) {
+        return gauge.Y + static_cast<int>(ay * gauge.Height / gauge.AreaHeight);
+    };
+    const int32_t ax = area->X, ay = area->Y, aw = area->Width, ah = area->Height;
+    hit.X = panelX(ax);
+    hit.Y = panelY(ay);
+    hit.Width = panelX(int64_t{ax} + aw) - hit.X;
+    hit.Height = panelY(int64_t{ay} + ah) - hit.Y;
+    return hit;
+}
+
+Bench::AreaHit Bench::HitPanel(int x, int y) const {
+    for (int number = GaugeCount(); number >= 1; --number) {
+        const GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
+        if (x < gauge.X || y < gauge.Y || x >= gauge.X + gauge.Width || y >= gauge.Y + gauge.Height)
+            continue;
+        const double localX = (x - gauge.X + 0.5) * gauge.AreaWidth / gauge.Width;
+        const double localY = (y - gauge.Y + 0.5) * gauge.AreaHeight / gauge.Height;
+        return HitGauge(number, localX, localY);
+    }
+    return {};
 }
 
 int Bench::GaugeCount() const {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "compose.h"
+#include "controls_file.h"
 #include "panel.h"
 #include "panel_file.h"
 
@@ -74,6 +75,30 @@ class Bench {
     bool ClickPanel(int x, int y);
     // A click on gauge `number` (1 = first added) at its background-picture pixel (x, y).
     bool ClickGauge(int number, double x, double y);
+
+    // Named controls (controls_file.h). A module file's controls come from the file beside it,
+    // read by AddModule; SetControls gives them to an in-process gauge's module. Null: none.
+    bool SetControls(int number, std::shared_ptr<const ControlSet> controls, std::string& error);
+    const ControlSet* Controls(int number) const;
+    // The gauge's name: its header's, else its module file's name without extension.
+    std::string GaugeName(int number) const;
+    // The number of the gauge named so (any case) or numbered so; 0 when there is none.
+    int FindGauge(const std::string& nameOrNumber) const;
+    // Presses a named control: a click at its point, through the same dispatch as ClickGauge.
+    bool Press(int number, const std::string& control);
+
+    // What lies under panel pixel (x, y): the topmost gauge there and the child mouse area that
+    // a click would reach, with its panel rectangle and cursor number.
+    struct AreaHit {
+        int Gauge = 0;   // 0: no gauge there
+        int Area = -1;   // index in its list, -1: no child area
+        int List = -1;   // which registered list
+        int Cursor = -1; // the child area's cursor, else the parent area's, else -1
+        int X = 0, Y = 0, Width = 0, Height = 0; // the child area in panel pixels
+    };
+    AreaHit HitPanel(int x, int y) const;
+    // The same for a gauge's background-picture pixel.
+    AreaHit HitGauge(int number, double x, double y) const;
 
     // The frame composed by the last tick (sized to the panel, or to fit every gauge).
     const Frame& CurrentFrame() const { return Composed; }

@@ -1,6 +1,7 @@
 // The gaugebench command line and its headless run.
 #include "cli.h"
 
+#include "gif_file.h"
 #include "module_loader.h"
 #include "panel_file.h"
 #include "png_file.h"
@@ -31,13 +32,25 @@ int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& option
                 std::ostream& out, std::ostream& err) {
     const double seconds = options.Seconds > 0.0 ? options.Seconds : DefaultHeadlessSeconds;
     const int64_t ticks = std::max<int64_t>(1, std::llround(seconds * TicksPerSecond));
-    ScenarioTarget target{bench, [&bench](int x, int y) { bench.ClickPanel(x, y); }};
+    ScenarioTarget target{bench, [&bench](int x, int y) { bench.ClickPanel(x, y); },
+                          [&bench](int gauge, const Control& control) {
+                              bench.ClickGauge(gauge, control.X, control.Y);
+                          }};
     std::string error;
+    GifWriter gif;
+    if (!options.GifPath.empty() && !gif.Open(options.GifPath, bench.CurrentFrame().Width,
+                                              bench.CurrentFrame().Height, error)) {
+        err << "gaugebench: " << error << "\n";
+        return 1;
+    }
     for (int64_t tick = 0; tick < ticks && !StopSignalled() && !target.StopRequested; ++tick) {
         ApplyScenario(scenario, target, tick);
         if (target.StopRequested)
             break; // "quit" ends the run before its tick
-        const bool ran = bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error);
+        const bool ran =
+            bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error) &&
+            (options.GifPath.empty() || tick % GifTickStep != 0 ||
+             gif.Add(bench.CurrentFrame(), GifFrameCentiseconds(tick / GifTickStep), error));
         PrintTrace(bench, out);
         if (!ran) {
             err << "gaugebench: " << error << "\n";
@@ -46,6 +59,10 @@ int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& option
     }
     if (!options.PngPath.empty() && !WritePng(options.PngPath, bench.CurrentFrame())) {
         err << "gaugebench: cannot write " << options.PngPath << "\n";
+        return 1;
+    }
+    if (!gif.Close(error)) {
+        err << "gaugebench: " << options.GifPath << ": " << error << "\n";
         return 1;
     }
     return 0;
@@ -60,18 +77,36 @@ std::string GaugesFolder(const fs::path& simFolder) {
     return (simFolder / "gauges").string();
 }
 
-bool LoadGauges(Bench& bench, const std::string& panelPath, const std::string& gaugePath,
-                const fs::path& simFolder, std::string& error) {
-    if (!gaugePath.empty())
-        return bench.AddModule(gaugePath, 0, 0, 0, error);
-    PanelDescription panel;
-    if (!panelPath.empty()) {
-        if (!LoadPanelFile(panelPath, panel, error))
-            return false;
-    } else if (!ParsePanel(DefaultPanelText, "default panel", GaugesFolder(simFolder), panel,
-                           error)) {
-        return false;
+// The gauges to show: the one module of --gauge, the panel file's, or the built-in panel's.
+bool DescribeGauges(const std::string& panelPath, const std::string& gaugePath,
+                    const fs::path& simFolder, PanelDescription& panel, std::string& error) {
+    if (!gaugePath.empty()) {
+        panel = PanelDescription{};
+        panel.Gauges.push_back(PanelGauge{gaugePath, 0, 0, 0, 0});
+        return true;
     }
+    if (!panelPath.empty())
+        return LoadPanelFile(panelPath, panel, error);
+    return ParsePanel(DefaultPanelText, "default panel", GaugesFolder(simFolder), panel, error);
+}
+
+// Each gauge's name and controls, read before any module is loaded so that a scenario's
+// presses are checked first.
+bool DescribeControls(const PanelDescription& panel, ScenarioGauges& gauges, std::string& error) {
+    gauges.clear();
+    for (const PanelGauge& gauge : panel.Gauges) {
+        ScenarioGauge described;
+        described.Name = fs::path(gauge.ModulePath).stem().string();
+        if (!LoadControlsBeside(gauge.ModulePath, described.Controls, error))
+            return false;
+        gauges.push_back(std::move(described));
+    }
+    return true;
+}
+
+bool LoadGauges(Bench& bench, const PanelDescription& panel, bool oneModule, std::string& error) {
+    if (oneModule)
+        return bench.AddModule(panel.Gauges[0].ModulePath, 0, 0, 0, error);
     return bench.LoadPanel(panel, error);
 }
 
@@ -157,6 +192,12 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--png", line.Options.PngPath, "Write the last frame to this PNG file");
     app.add_option("--frames", line.Options.FramesFolder,
                    "Write one PNG a simulated second into this folder");
+    app.add_option("--gif", line.Options.GifPath,
+                   "Headless: write the run as an animated GIF, 6 frames a simulated second");
+    app.add_option("--record", line.Options.RecordPath,
+                   "Window: write what you do (presses, clicks, quit) as a scenario file");
+    app.add_flag("--inspect", line.Options.Inspect,
+                 "Window: show the shared INS records in a side panel");
     app.add_flag("--trace", line.Options.Trace,
                  "Print every element's callback values and what the host drew, each tick");
     // Options are spelled the same in every build: a path beginning with '/' (as wine passes
@@ -191,15 +232,20 @@ int ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::
 
 int RunCommandLine(const CommandLine& line, WindowFrontEnd window, std::ostream& out,
                    std::ostream& err) {
+    PanelDescription panel;
+    ScenarioGauges gauges;
     Scenario scenario;
     std::string error;
-    if (!line.ScenarioPath.empty() && !LoadScenarioFile(line.ScenarioPath, scenario, error)) {
+    if (!DescribeGauges(line.PanelPath, line.GaugePath, fs::current_path(), panel, error) ||
+        !DescribeControls(panel, gauges, error) ||
+        (!line.ScenarioPath.empty() &&
+         !LoadScenarioFile(line.ScenarioPath, scenario, error, gauges))) {
         err << "gaugebench: " << error << "\n";
         return 1;
     }
     Bench bench;
     bench.EnableTrace(line.Options.Trace);
-    if (!LoadGauges(bench, line.PanelPath, line.GaugePath, fs::current_path(), error)) {
+    if (!LoadGauges(bench, panel, !line.GaugePath.empty(), error)) {
         err << "gaugebench: " << error << "\n";
         return 1;
     }
@@ -209,7 +255,7 @@ int RunCommandLine(const CommandLine& line, WindowFrontEnd window, std::ostream&
         fs::create_directories(line.Options.FramesFolder, ignored);
     }
     int code = WindowUnavailable;
-    if (!line.Headless && window != nullptr)
+    if (!line.Headless && window != nullptr && line.Options.GifPath.empty())
         code = window(bench, scenario, line.Options, out, err);
     if (code == WindowUnavailable)
         code = RunHeadless(bench, scenario, line.Options, out, err);
@@ -242,9 +288,11 @@ int RunGaugeBench(int argc, const char* const* argv, WindowFrontEnd window, std:
     if (parsed >= 0)
         return parsed;
     StopHandlers stopHandlers;
-    for (std::string* path : {&line.PanelPath, &line.GaugePath, &line.ScenarioPath,
-                              &line.Options.PngPath, &line.Options.FramesFolder})
+    for (std::string* path :
+         {&line.PanelPath, &line.GaugePath, &line.ScenarioPath, &line.Options.PngPath,
+          &line.Options.FramesFolder, &line.Options.GifPath, &line.Options.RecordPath})
         MakeAbsolute(*path);
+    line.Options.ScenarioPath = line.ScenarioPath;
     // The gauges find their files (".\Sound\...") relative to the simulator's folder.
     WorkingFolder workingFolder;
     std::string error;

@@ -15,6 +15,10 @@ struct RunOptions {
     bool Trace = false;
     std::string FramesFolder; // absolute, or empty
     std::string PngPath;      // absolute, or empty
+    std::string GifPath;      // headless: an animated GIF of the run; absolute, or empty
+    std::string RecordPath;   // window: what the person did, as a scenario; absolute, or empty
+    std::string ScenarioPath; // the scenario the run follows, for the recording's header
+    bool Inspect = false;     // window: a side panel with the shared INS records
 };
 
 // A window front end: runs the bench until the window closes, the scenario quits or the time is

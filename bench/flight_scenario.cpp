@@ -95,10 +95,10 @@ bool MakeAutopilot(const std::vector<std::string>& arguments, ScenarioStep& step
 
 const std::vector<ScenarioCommand>& FlightCommands() {
     static const std::vector<ScenarioCommand> commands = {
-        {"aircraft", "aircraft <position> heading <degrees> tas <knots>", AnyArgumentCount,
+        {"aircraft", "aircraft <position> heading <degrees> tas <knots>", -6,
          MakeAircraft},
-        {"wind", "wind <from>/<knots>", AnyArgumentCount, MakeWind},
-        {"autopilot", "autopilot nav | autopilot heading <degrees>", AnyArgumentCount,
+        {"wind", "wind <from>/<knots>", -1, MakeWind},
+        {"autopilot", "autopilot nav | autopilot heading <degrees>", -1,
          MakeAutopilot},
     };
     return commands;

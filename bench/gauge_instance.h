@@ -3,6 +3,7 @@
 
 #include "bench.h"
 #include "compose.h"
+#include "controls_file.h"
 #include "module_loader.h"
 #include "panel.h"
 #include "picture.h"
@@ -47,6 +48,7 @@ struct LoadedModule {
     LinkageRecord* Linkage = nullptr;
     ImportTableRecord* Imports = nullptr;
     PictureLookup Pictures;
+    std::shared_ptr<const ControlSet> Controls; // null: the module has no controls file
     bool Initialized = false;
 };
 
@@ -80,6 +82,12 @@ struct HostState {
 HostState& Host();
 HostFunctionTable* ServiceTable();
 double VariableValue(int32_t id);
+
+// The first child area of the registered lists, in order, that holds background-picture pixel
+// (x, y), with its list and index; null when none does. `cursor` is that area's cursor number,
+// else the first list's parent area's, else -1.
+const MouseArea* FindClickArea(const GaugeInstance& gauge, double x, double y, int& list,
+                               int& index, int& cursor);
 
 // Dispatches a click at background-picture pixel (x, y) of the gauge; true when a handler ran.
 bool DispatchClick(GaugeInstance& gauge, double x, double y);

@@ -168,22 +168,39 @@ double VariableValue(int32_t id) {
     return found == variables->end() ? 0.0 : found->second;
 }
 
-bool DispatchClick(GaugeInstance& gauge, double x, double y) {
-    // A handler may unregister lists while it runs, so the walk uses a copy.
-    const std::vector<MouseArea*> lists = gauge.MouseLists;
-    for (MouseArea* list : lists) {
-        for (int i = 0; i < MaxMouseAreas && list[i].Type != MouseAreaEnd; ++i) {
-            const MouseArea& area = list[i];
+const MouseArea* FindClickArea(const GaugeInstance& gauge, double x, double y, int& list,
+                               int& index, int& cursor) {
+    list = -1;
+    index = -1;
+    cursor = -1;
+    for (size_t l = 0; l < gauge.MouseLists.size(); ++l) {
+        const MouseArea* areas = gauge.MouseLists[l];
+        for (int i = 0; i < MaxMouseAreas && areas[i].Type != MouseAreaEnd; ++i) {
+            const MouseArea& area = areas[i];
+            if (area.Type == MouseAreaParent && l == 0 && i == 0)
+                cursor = area.Cursor;
             if (area.Type != MouseAreaChild || !Inside(area, x, y))
                 continue;
-            const MouseHandler handler = area.Handler;
-            if (handler == nullptr)
-                return false;
-            handler(0, ClickEvent);
-            return true;
+            list = static_cast<int>(l);
+            index = i;
+            cursor = area.Cursor;
+            return &area;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool DispatchClick(GaugeInstance& gauge, double x, double y) {
+    // A handler may unregister lists while it runs, so the handler is taken before the call.
+    int list = 0, index = 0, cursor = 0;
+    const MouseArea* area = FindClickArea(gauge, x, y, list, index, cursor);
+    if (area == nullptr)
+        return false;
+    const MouseHandler handler = area->Handler;
+    if (handler == nullptr)
+        return false;
+    handler(0, ClickEvent);
+    return true;
 }
 
 } // namespace bench

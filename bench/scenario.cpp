@@ -7,6 +7,8 @@
 #include "ins_source.h"
 #include "panel_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -158,6 +160,61 @@ bool MakeGaugeClick(const std::vector<std::string>& arguments, ScenarioStep& ste
     return true;
 }
 
+bool SameNameAnyCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The gauge a press names, by name (any case) or number; -1 with `reason` set when there is none.
+int PressedGauge(const std::string& word, const ScenarioGauges& gauges, std::string& reason) {
+    int64_t number = 0;
+    if (ParseInteger(word, number)) {
+        if (number >= 1 && number <= static_cast<int64_t>(gauges.size()))
+            return static_cast<int>(number);
+    } else {
+        for (size_t i = 0; i < gauges.size(); ++i)
+            if (SameNameAnyCase(gauges[i].Name, word))
+                return static_cast<int>(i) + 1;
+    }
+    std::string names;
+    for (size_t i = 0; i < gauges.size(); ++i)
+        names += (i == 0 ? "" : ", ") + std::to_string(i + 1) + " " + gauges[i].Name;
+    reason = "no gauge '" + word + "' (gauges: " + (names.empty() ? "none" : names) + ")";
+    return -1;
+}
+
+bool MakePress(const std::vector<std::string>& arguments, const ScenarioGauges& gauges,
+               ScenarioStep& step, std::string& reason) {
+    const int gauge = PressedGauge(arguments[0], gauges, reason);
+    if (gauge < 0)
+        return false;
+    const std::shared_ptr<const ControlSet> controls =
+        gauges[static_cast<size_t>(gauge) - 1].Controls;
+    if (controls == nullptr) {
+        reason = "gauge " + arguments[0] + " has no controls file";
+        return false;
+    }
+    std::vector<Control> pressed;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const Control* control = controls->Find(arguments[i]);
+        if (control == nullptr) {
+            reason = "unknown control '" + arguments[i] + "' of " + arguments[0] +
+                     " (controls: " + controls->Names() + ")";
+            return false;
+        }
+        pressed.push_back(*control);
+    }
+    const int64_t first = step.FirstTick;
+    step.LastTick = first + static_cast<int64_t>(pressed.size() - 1) * PressSpacingTicks;
+    step.Apply = [gauge, pressed, first](ScenarioTarget& target, int64_t tick) {
+        if ((tick - first) % PressSpacingTicks == 0 && target.Press)
+            target.Press(gauge, pressed[static_cast<size_t>((tick - first) / PressSpacingTicks)]);
+    };
+    return true;
+}
+
 bool MakeQuit(const std::vector<std::string>&, ScenarioStep& step, std::string&) {
     step.LastTick = step.FirstTick;
     step.Apply = [](ScenarioTarget& target, int64_t) { target.StopRequested = true; };
@@ -174,6 +231,7 @@ const std::vector<ScenarioCommand>& ScenarioCommands() {
         {"ins-ramp", "ins-ramp <field> <from> <to> <seconds>", 4, MakeInsRamp},
         {"click", "click <x> <y>", 2, MakeClick},
         {"click-gauge", "click-gauge <gauge> <x> <y>", 3, MakeGaugeClick},
+        {"press", "press <gauge> <control> ...", -2, nullptr, MakePress},
         {"quit", "quit", 0, MakeQuit},
     };
     static const std::vector<ScenarioCommand> all = [] {
@@ -186,7 +244,8 @@ const std::vector<ScenarioCommand>& ScenarioCommands() {
 
 namespace {
 
-bool ParseStep(const std::vector<std::string>& words, ScenarioStep& step, std::string& reason) {
+bool ParseStep(const std::vector<std::string>& words, const ScenarioGauges& gauges,
+               ScenarioStep& step, std::string& reason) {
     if (words.size() < 2 || !ParseTime(words[0], step.FirstTick)) {
         reason = "expected: <seconds or ticks followed by t> <command> <arguments>";
         return false;
@@ -195,11 +254,14 @@ bool ParseStep(const std::vector<std::string>& words, ScenarioStep& step, std::s
         if (words[1] != command.Name)
             continue;
         const std::vector<std::string> arguments(words.begin() + 2, words.end());
-        if (command.ArgumentCount != AnyArgumentCount &&
-            static_cast<int>(arguments.size()) != command.ArgumentCount) {
+        const int count = static_cast<int>(arguments.size());
+        if (command.ArgumentCount >= 0 ? count != command.ArgumentCount
+                                       : count < -command.ArgumentCount) {
             reason = std::string("expected: <time> ") + command.Usage;
             return false;
         }
+        if (command.MakeForGauges != nullptr)
+            return command.MakeForGauges(arguments, gauges, step, reason);
         return command.Make(arguments, step, reason);
     }
     reason = "unknown command '" + words[1] + "'";
@@ -209,7 +271,7 @@ bool ParseStep(const std::vector<std::string>& words, ScenarioStep& step, std::s
 } // namespace
 
 bool ParseScenario(const std::string& text, const std::string& source, Scenario& scenario,
-                   std::string& error) {
+                   std::string& error, const ScenarioGauges& gauges) {
     Scenario parsed;
     std::istringstream lines(text);
     std::string line;
@@ -220,7 +282,7 @@ bool ParseScenario(const std::string& text, const std::string& source, Scenario&
         step.Line = number;
         if (!SplitWords(line, words))
             reason = "unclosed quote";
-        else if (!words.empty() && ParseStep(words, step, reason))
+        else if (!words.empty() && ParseStep(words, gauges, step, reason))
             parsed.Steps.push_back(std::move(step));
         if (!reason.empty()) {
             error = source + ":" + std::to_string(number) + ": " + reason;
@@ -231,13 +293,14 @@ bool ParseScenario(const std::string& text, const std::string& source, Scenario&
     return true;
 }
 
-bool LoadScenarioFile(const std::string& path, Scenario& scenario, std::string& error) {
+bool LoadScenarioFile(const std::string& path, Scenario& scenario, std::string& error,
+                      const ScenarioGauges& gauges) {
     std::string text;
     if (!ReadTextFile(path, text, error)) {
         error = "cannot read scenario file " + path + ": " + error;
         return false;
     }
-    return ParseScenario(text, path, scenario, error);
+    return ParseScenario(text, path, scenario, error, gauges);
 }
 
 void ApplyScenario(const Scenario& scenario, ScenarioTarget& target, int64_t tick) {

@@ -1,14 +1,25 @@
-// The SDL2 window front end: the panel at an integer zoom, mouse clicks, 18 ticks a second.
+// The SDL2 window front end: the panel at an integer zoom, 18 ticks a second; mouse clicks, the
+// keys of the controls files, a hand cursor over controls, a help overlay, the INS side panel
+// and the recording of a session as a scenario.
+#include "window_sdl.h"
 #include "window.h"
 
+#include "ins_view.h"
+#include "picture.h"
+#include "pixel_font.h"
 #include "png_file.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -18,8 +29,14 @@ struct Window {
     SDL_Window* Handle = nullptr;
     SDL_Renderer* Renderer = nullptr;
     SDL_Texture* Texture = nullptr;
+    SDL_Cursor* Arrow = nullptr;
+    SDL_Cursor* Hand = nullptr;
 
     ~Window() {
+        if (Arrow != nullptr)
+            SDL_FreeCursor(Arrow);
+        if (Hand != nullptr)
+            SDL_FreeCursor(Hand);
         if (Texture != nullptr)
             SDL_DestroyTexture(Texture);
         if (Renderer != nullptr)
@@ -69,9 +86,368 @@ bool StartVideo(std::ostream& err) {
     return true;
 }
 
+constexpr int HandCursorNumber = 5;
+constexpr uint32_t ScriptedMouse = 0x5C41; // marks a scenario's clicks, which are not recorded
+constexpr int FeedbackTicks = 3;           // how long a clicked area stays outlined
+constexpr int InspectWidth = 236;          // the side panel, in frame pixels
+constexpr int ChangeMarkTicks = 18;        // a changed INS value stays marked a second
+constexpr int MaxZoom = 16;
+constexpr uint32_t FeedbackColour = PackRgba(255, 214, 64);
+constexpr uint32_t TextColour = PackRgba(230, 230, 230);
+constexpr uint32_t HeadingColour = PackRgba(120, 200, 255);
+constexpr uint32_t ChangedColour = PackRgba(255, 214, 64);
+
+// The bench's key names (controls_file.h) of SDL's keys; empty for keys that have none.
+std::string KeyName(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return "KP_" + std::string(1, static_cast<char>('1' + (key - SDLK_KP_1)));
+    if (key >= SDLK_F2 && key <= SDLK_F12)
+        return "F" + std::to_string(2 + (key - SDLK_F2));
+    static const std::map<SDL_Keycode, const char*> named = {
+        {SDLK_KP_0, "KP_0"},
+        {SDLK_KP_ENTER, "KP_Enter"},
+        {SDLK_KP_PERIOD, "KP_Period"},
+        {SDLK_RETURN, "Return"},
+        {SDLK_BACKSPACE, "Backspace"},
+        {SDLK_DELETE, "Delete"},
+        {SDLK_INSERT, "Insert"},
+        {SDLK_HOME, "Home"},
+        {SDLK_END, "End"},
+        {SDLK_LEFT, "Left"},
+        {SDLK_RIGHT, "Right"},
+        {SDLK_UP, "Up"},
+        {SDLK_DOWN, "Down"},
+        {SDLK_PAGEUP, "PageUp"},
+        {SDLK_PAGEDOWN, "PageDown"},
+        {SDLK_SPACE, "Space"},
+        {SDLK_TAB, "Tab"},
+    };
+    const auto found = named.find(key);
+    return found != named.end() ? found->second : "";
+}
+
+// Scenario lines of what the person did, with their ticks.
+class Recorder {
+  public:
+    void Press(int64_t tick, const std::string& gauge, const std::string& control) {
+        Lines.push_back(Time(tick) + " press " + Quoted(gauge) + " " + control);
+    }
+    void Click(int64_t tick, int x, int y) {
+        Lines.push_back(Time(tick) + " click " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void Quit(int64_t tick) { Lines.push_back(Time(tick) + " quit"); }
+
+    bool Write(const std::string& path, const std::string& scenarioPath) const {
+        std::ofstream file(path, std::ios::binary);
+        file << "# Recorded by gaugebench in a window: presses by control name, clicks by panel\n"
+                "# pixel, at their ticks. Replay: gaugebench --headless --scenario <this file>\n";
+        if (!scenarioPath.empty())
+            file << "# The session also ran the scenario " << scenarioPath << "\n";
+        for (const std::string& line : Lines)
+            file << line << "\n";
+        return static_cast<bool>(file);
+    }
+
+  private:
+    static std::string Time(int64_t tick) { return std::to_string(tick) + "t"; }
+    static std::string Quoted(const std::string& word) {
+        return word.find_first_of(" \t#") == std::string::npos ? word : "\"" + word + "\"";
+    }
+    std::vector<std::string> Lines;
+};
+
+// The running window: the bench, what the person does, and what is drawn over the frame.
+class Session : public WindowView {
+  public:
+    Session(Bench& bench, Window& window, const RunOptions& options)
+        : Gauges(bench), Shown(window), Options(options), ZoomFactor(options.Zoom),
+          Inspecting(options.Inspect) {}
+
+    bool ShowsHandCursor() const override {
+        return Shown.Hand != nullptr && SDL_GetCursor() == Shown.Hand;
+    }
+    int Zoom() const override { return ZoomFactor; }
+    const Frame& ShownFrame() const override { return Display; }
+
+    int64_t Tick = 0;
+    bool Open = true;
+
+    // Handles pending events.
+    void HandleEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                Close();
+            else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+                ClickAt(event.button.x / ZoomFactor, event.button.y / ZoomFactor,
+                        event.button.which != ScriptedMouse);
+            else if (event.type == SDL_MOUSEMOTION)
+                PointAt(event.motion.x / ZoomFactor, event.motion.y / ZoomFactor);
+            else if (event.type == SDL_KEYDOWN && event.key.repeat == 0)
+                KeyDown(event.key.keysym);
+        }
+    }
+
+    // A scripted press: the same as a key's, but not the person's, so not recorded.
+    void ScriptedPress(int gauge, const Control& control) { PressControl(gauge, control); }
+
+    void Present() {
+        ComposeDisplay();
+        SDL_UpdateTexture(Shown.Texture, nullptr, Display.Pixels.data(), Display.Width * 4);
+        SDL_RenderClear(Shown.Renderer);
+        SDL_RenderCopy(Shown.Renderer, Shown.Texture, nullptr, nullptr);
+        SDL_RenderPresent(Shown.Renderer);
+        if (FeedbackLeft > 0)
+            --FeedbackLeft;
+    }
+
+    bool SizeWindow(std::ostream& err) {
+        const Frame& frame = Gauges.CurrentFrame();
+        Display.Width = frame.Width + (Inspecting ? InspectWidth : 0);
+        Display.Height = Inspecting ? std::max(frame.Height, InspectHeight()) : frame.Height;
+        Display.Pixels.assign(static_cast<size_t>(Display.Width) * Display.Height, 0);
+        SDL_SetWindowSize(Shown.Handle, Display.Width * ZoomFactor, Display.Height * ZoomFactor);
+        if (Shown.Texture != nullptr)
+            SDL_DestroyTexture(Shown.Texture);
+        Shown.Texture =
+            SDL_CreateTexture(Shown.Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                              Display.Width, Display.Height);
+        if (Shown.Texture == nullptr) {
+            err << "gaugebench: cannot draw into the window (" << SDL_GetError() << ")\n";
+            return false;
+        }
+        return true;
+    }
+
+    bool WriteRecording(std::ostream& err) const {
+        if (Options.RecordPath.empty() || Record.Write(Options.RecordPath, Options.ScenarioPath))
+            return true;
+        err << "gaugebench: cannot write " << Options.RecordPath << "\n";
+        return false;
+    }
+
+  private:
+    void Close() {
+        if (Open)
+            Record.Quit(Tick);
+        Open = false;
+    }
+
+    void KeyDown(const SDL_Keysym& key) {
+        const bool control = (key.mod & KMOD_CTRL) != 0;
+        if (key.sym == SDLK_ESCAPE || (control && key.sym == SDLK_q)) {
+            Close();
+        } else if (key.sym == SDLK_F1) {
+            Help = !Help;
+        } else if (key.sym == SDLK_PLUS || key.sym == SDLK_EQUALS || key.sym == SDLK_KP_PLUS) {
+            Rezoom(ZoomFactor + 1);
+        } else if (key.sym == SDLK_MINUS || key.sym == SDLK_KP_MINUS) {
+            Rezoom(ZoomFactor - 1);
+        } else if (!control) {
+            PressKey(KeyName(key.sym));
+        }
+    }
+
+    void Rezoom(int zoom) {
+        ZoomFactor = std::clamp(zoom, 1, MaxZoom);
+        const Frame& frame = Gauges.CurrentFrame();
+        SDL_SetWindowSize(Shown.Handle,
+                          (frame.Width + (Inspecting ? InspectWidth : 0)) * ZoomFactor,
+                          Display.Height * ZoomFactor);
+    }
+
+    // The gauge a key goes to: the one under the pointer if its controls have the key, else
+    // the only gauge with controls.
+    void PressKey(const std::string& key) {
+        if (key.empty())
+            return;
+        const Bench::AreaHit under = Gauges.HitPanel(PointerX, PointerY);
+        const ControlSet* controls = Gauges.Controls(under.Gauge);
+        if (controls != nullptr && controls->ForKey(key) != nullptr) {
+            PressRecorded(under.Gauge, *controls->ForKey(key));
+            return;
+        }
+        int only = 0;
+        for (int number = 1; number <= Gauges.GaugeCount(); ++number)
+            if (Gauges.Controls(number) != nullptr)
+                only = only == 0 ? number : -1;
+        if (only > 0 && Gauges.Controls(only)->ForKey(key) != nullptr)
+            PressRecorded(only, *Gauges.Controls(only)->ForKey(key));
+    }
+
+    void PressRecorded(int gauge, const Control& control) {
+        Record.Press(Tick, Gauges.GaugeName(gauge), control.Name);
+        PressControl(gauge, control);
+    }
+
+    void PressControl(int gauge, const Control& control) {
+        ShowFeedback(Gauges.HitGauge(gauge, control.X, control.Y));
+        Gauges.ClickGauge(gauge, control.X, control.Y);
+    }
+
+    // A click by the person: recorded as a press where the area belongs to a named control.
+    void ClickAt(int x, int y, bool byPerson) {
+        const Bench::AreaHit hit = Gauges.HitPanel(x, y);
+        ShowFeedback(hit);
+        const Control* named = NamedControlOf(hit);
+        if (byPerson && named != nullptr)
+            Record.Press(Tick, Gauges.GaugeName(hit.Gauge), named->Name);
+        else if (byPerson)
+            Record.Click(Tick, x, y);
+        Gauges.ClickPanel(x, y);
+    }
+
+    // The first control whose point lies in the area that was hit.
+    const Control* NamedControlOf(const Bench::AreaHit& hit) const {
+        const ControlSet* controls = Gauges.Controls(hit.Gauge);
+        if (controls == nullptr || hit.Area < 0)
+            return nullptr;
+        for (const Control& control : controls->Controls) {
+            const Bench::AreaHit at = Gauges.HitGauge(hit.Gauge, control.X, control.Y);
+            if (at.List == hit.List && at.Area == hit.Area)
+                return &control;
+        }
+        return nullptr;
+    }
+
+    void ShowFeedback(const Bench::AreaHit& hit) {
+        if (hit.Area < 0)
+            return;
+        Feedback = hit;
+        FeedbackLeft = FeedbackTicks;
+    }
+
+    void PointAt(int x, int y) {
+        PointerX = x;
+        PointerY = y;
+        const bool hand = Gauges.HitPanel(x, y).Cursor == HandCursorNumber;
+        SDL_Cursor* wanted = hand ? Shown.Hand : Shown.Arrow;
+        if (wanted != nullptr && SDL_GetCursor() != wanted)
+            SDL_SetCursor(wanted);
+    }
+
+    // The frame, then what only the window shows: the clicked area, the side panel, help.
+    void ComposeDisplay() {
+        const Frame& frame = Gauges.CurrentFrame();
+        std::fill(Display.Pixels.begin(), Display.Pixels.end(), PackRgba(16, 18, 22));
+        for (int y = 0; y < frame.Height && y < Display.Height; ++y)
+            std::copy_n(frame.Pixels.begin() + static_cast<ptrdiff_t>(y) * frame.Width, frame.Width,
+                        Display.Pixels.begin() + static_cast<ptrdiff_t>(y) * Display.Width);
+        if (FeedbackLeft > 0)
+            OutlineRect(Display, Feedback.X, Feedback.Y, Feedback.Width, Feedback.Height,
+                        FeedbackColour);
+        if (Inspecting)
+            DrawInspector(frame.Width);
+        if (Help)
+            DrawHelp(frame);
+    }
+
+    std::vector<std::string> HelpLines() const {
+        std::vector<std::string> lines = {"KEYS (F1 CLOSES THIS)", ""};
+        for (int number = 1; number <= Gauges.GaugeCount(); ++number) {
+            const ControlSet* controls = Gauges.Controls(number);
+            if (controls == nullptr)
+                continue;
+            lines.push_back(Gauges.GaugeName(number) + ":");
+            for (const Control& control : controls->Controls) {
+                if (control.Keys.empty())
+                    continue;
+                std::string line = "  " + control.Name;
+                line.resize(std::max<size_t>(line.size() + 1, 10), ' ');
+                for (const std::string& key : control.Keys)
+                    line += key + " ";
+                lines.push_back(line);
+            }
+        }
+        for (const char* line : {"", "F1 HELP   + - ZOOM", "ESC OR CTRL-Q QUIT",
+                                 "KEYS GO TO THE GAUGE UNDER THE POINTER"})
+            lines.emplace_back(line);
+        return lines;
+    }
+
+    void DrawHelp(const Frame& frame) {
+        const std::vector<std::string> lines = HelpLines();
+        int width = 0;
+        for (const std::string& line : lines)
+            width = std::max(width, TextWidth(line));
+        const int height = static_cast<int>(lines.size()) * LineAdvance;
+        const int x = std::max(2, (frame.Width - width) / 2);
+        const int y = std::max(2, (frame.Height - height) / 2);
+        FillRect(Display, x - 4, y - 4, width + 8, height + 6, PackRgba(0, 0, 0), 220);
+        for (size_t i = 0; i < lines.size(); ++i)
+            DrawText(Display, x, y + static_cast<int>(i) * LineAdvance, lines[i],
+                     i == 0 ? HeadingColour : TextColour);
+    }
+
+    int InspectHeight() const {
+        // Two columns; every field and the two headings, with a blank line between groups.
+        return (static_cast<int>(AllFieldCount() + 1) / 2 + 4) * LineAdvance + 4;
+    }
+
+    static size_t AllFieldCount() {
+        std::vector<InsFieldValue> fields;
+        ReadInsFields(fields);
+        return fields.size();
+    }
+
+    void DrawInspector(int left) {
+        std::vector<InsFieldValue> fields;
+        if (!ReadInsFields(fields)) {
+            DrawText(Display, left + 4, 4, "NO SHARED INS RECORDS", ChangedColour);
+            return;
+        }
+        std::vector<std::pair<std::string, uint32_t>> lines;
+        for (bool source : {true, false}) {
+            lines.emplace_back(source ? "NAVIGATION SOURCE" : "CREW AND UNIT", HeadingColour);
+            for (const InsFieldValue& field : fields) {
+                if (field.NavigationSource != source)
+                    continue;
+                int64_t& changed = ChangedAt[field.Name];
+                const auto last = LastValues.find(field.Name);
+                const std::string value = FormatInsValue(field.Value);
+                if (last != LastValues.end() && last->second != value)
+                    changed = Tick;
+                LastValues[field.Name] = value;
+                const bool marked = changed > 0 && Tick - changed < ChangeMarkTicks;
+                std::string line = field.Name;
+                line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
+                lines.emplace_back((marked ? "*" : " ") + line + value,
+                                   marked ? ChangedColour : TextColour);
+            }
+            lines.emplace_back("", TextColour);
+        }
+        const size_t perColumn = (lines.size() + 1) / 2;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const int column = i < perColumn ? 0 : 1;
+            const int row = static_cast<int>(column == 0 ? i : i - perColumn);
+            DrawText(Display, left + 4 + column * (InspectWidth / 2), 4 + row * LineAdvance,
+                     lines[i].first, lines[i].second);
+        }
+    }
+
+    Bench& Gauges;
+    Window& Shown;
+    const RunOptions& Options;
+    int ZoomFactor;
+    bool Inspecting;
+    bool Help = false;
+    int PointerX = -1, PointerY = -1; // frame pixels
+    Bench::AreaHit Feedback;
+    int FeedbackLeft = 0;
+    Frame Display;
+    Recorder Record;
+    std::map<std::string, std::string> LastValues;
+    std::map<std::string, int64_t> ChangedAt;
+};
+
 bool OpenWindow(Window& window, const Frame& frame, int zoom, std::ostream& err) {
-    window.Handle = SDL_CreateWindow("gaugebench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     frame.Width * zoom, frame.Height * zoom, 0);
+    window.Handle =
+        SDL_CreateWindow("gaugebench (F1: keys)", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         frame.Width * zoom, frame.Height * zoom, 0);
     if (window.Handle == nullptr) {
         err << "gaugebench: cannot open a window (" << SDL_GetError() << "); running headless\n";
         return false;
@@ -79,14 +455,13 @@ bool OpenWindow(Window& window, const Frame& frame, int zoom, std::ostream& err)
     window.Renderer = SDL_CreateRenderer(window.Handle, -1, 0);
     if (window.Renderer == nullptr)
         window.Renderer = SDL_CreateRenderer(window.Handle, -1, SDL_RENDERER_SOFTWARE);
-    if (window.Renderer != nullptr)
-        window.Texture = SDL_CreateTexture(window.Renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STREAMING, frame.Width, frame.Height);
-    if (window.Texture == nullptr) {
+    if (window.Renderer == nullptr) {
         err << "gaugebench: cannot draw into the window (" << SDL_GetError()
             << "); running headless\n";
         return false;
     }
+    window.Arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    window.Hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return true;
 }
 
@@ -98,6 +473,7 @@ void PushClick(int x, int y, int zoom) {
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = SDL_PRESSED;
     event.button.clicks = 1;
+    event.button.which = ScriptedMouse;
     event.button.x = x * zoom + zoom / 2;
     event.button.y = y * zoom + zoom / 2;
     SDL_PushEvent(&event);
@@ -109,41 +485,31 @@ void PushQuit() {
     SDL_PushEvent(&event);
 }
 
-// Handles pending events; false once the window is to close.
-bool HandleEvents(Bench& bench, int zoom) {
-    SDL_Event event;
-    bool open = true;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT)
-            open = false;
-        else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-            bench.ClickPanel(event.button.x / zoom, event.button.y / zoom);
-    }
-    return open;
-}
+} // namespace
 
-void Present(Window& window, const Frame& frame) {
-    SDL_UpdateTexture(window.Texture, nullptr, frame.Pixels.data(), frame.Width * 4);
-    SDL_RenderClear(window.Renderer);
-    SDL_RenderCopy(window.Renderer, window.Texture, nullptr, nullptr);
-    SDL_RenderPresent(window.Renderer);
-}
-
-int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options, std::ostream& out,
-              std::ostream& err) {
+int RunWindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& options,
+                      std::ostream& out, std::ostream& err, const WindowTickHook& hook) {
     if (!StartVideo(err))
         return WindowUnavailable;
     Window window;
     if (!OpenWindow(window, bench.CurrentFrame(), options.Zoom, err))
         return WindowUnavailable;
+    Session session(bench, window, options);
+    if (!session.SizeWindow(err))
+        return WindowUnavailable;
 
-    const int zoom = options.Zoom;
-    ScenarioTarget target{bench, [zoom](int x, int y) { PushClick(x, y, zoom); }};
+    ScenarioTarget target{
+        bench, [&session](int x, int y) { PushClick(x, y, session.Zoom()); },
+        [&session](int gauge, const Control& control) { session.ScriptedPress(gauge, control); }};
     const int64_t ticks = std::llround(options.Seconds * TicksPerSecond);
     const uint64_t start = SDL_GetTicks64();
     std::string error;
     for (int64_t tick = 0; ticks == 0 || tick < ticks; ++tick) {
-        if (!HandleEvents(bench, zoom) || StopSignalled())
+        session.Tick = tick;
+        if (hook)
+            hook(tick, session);
+        session.HandleEvents();
+        if (!session.Open || StopSignalled())
             break;
         ApplyScenario(scenario, target, tick);
         if (target.StopRequested) {
@@ -156,18 +522,27 @@ int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options,
             err << "gaugebench: " << error << "\n";
             return 1;
         }
-        Present(window, bench.CurrentFrame());
+        session.Present();
         const uint64_t due = start + static_cast<uint64_t>((tick + 1) * 1000 / TicksPerSecond);
         const uint64_t now = SDL_GetTicks64();
         if (due > now)
             SDL_Delay(static_cast<uint32_t>(due - now));
     }
-    HandleEvents(bench, zoom); // a click still queued is delivered before the gauges are killed
+    session.HandleEvents(); // a click still queued is delivered before the gauges are killed
+    if (!session.WriteRecording(err))
+        return 1;
     if (!options.PngPath.empty() && !WritePng(options.PngPath, bench.CurrentFrame())) {
         err << "gaugebench: cannot write " << options.PngPath << "\n";
         return 1;
     }
     return 0;
+}
+
+namespace {
+
+int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options, std::ostream& out,
+              std::ostream& err) {
+    return RunWindowWithHook(bench, scenario, options, out, err, {});
 }
 
 } // namespace

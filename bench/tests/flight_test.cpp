@@ -37,7 +37,7 @@ TEST(FlightScenario, CommandsAreReadAsPilotsWriteThem) {
         {"0 wind 270", "wind needs the direction"},
         {"0 wind 270 35 10", "wind needs the direction"},
         {"0 wind 270 900", "wind needs the direction"},
-        {"0 autopilot", "autopilot needs"},
+        {"0 autopilot", "expected: <time> autopilot nav | autopilot heading <degrees>"},
         {"0 autopilot heading", "autopilot needs"},
         {"0 autopilot track 120", "autopilot needs"},
     };

@@ -36,6 +36,24 @@ std::map<std::string, std::pair<int, int>> ControlCentresOfTheLayout() {
 
 const std::map<std::string, std::pair<int, int>> ControlCentres = ControlCentresOfTheLayout();
 
+// VELDRA.controls names the controls as the unit's captions do; the sequences below use the
+// layout's short names.
+std::string ControlsFileName(const std::string& shortName) {
+    static const std::map<std::string, std::string> names = {
+        {"UP", "WPT+"},   {"DN", "WPT-"},    {"DSL", "DATA-"}, {"DSR", "DATA+"}, {"MSL", "MODE+"},
+        {"MSR", "MODE-"}, {"INS", "INSERT"}, {"TK", "TKCHG"},  {"CLR", "CLEAR"},
+    };
+    const auto found = names.find(shortName);
+    return found != names.end() ? found->second : shortName;
+}
+
+std::shared_ptr<const bench::ControlSet> VeldraControls() {
+    std::shared_ptr<const bench::ControlSet> controls;
+    std::string error;
+    EXPECT_TRUE(bench::LoadControlsFile(VELDRA_CONTROLS_FILE, controls, error)) << error;
+    return controls;
+}
+
 LinkageRecord TestLinkage = {
     LinkageVersion, nullptr, nullptr, 0, 0, 0, {&VeldraGaugeHeader, nullptr}};
 
@@ -49,14 +67,25 @@ class VeldraBenchTest : public ModuleTest {
         std::string error;
         EXPECT_TRUE(Bench.AddGauge(&TestLinkage, &ImportTable, VeldraPictures(), 0, 0, 0, error))
             << error;
+        EXPECT_TRUE(Bench.SetControls(1, VeldraControls(), error)) << error;
     }
     ~VeldraBenchTest() override {
         Bench.Shutdown();
         std::filesystem::remove_all("Sound");
     }
 
-    // Runs a sequence of control names separated by spaces; returns the clicks heard.
+    // Runs a sequence of control names separated by spaces through the controls file; returns
+    // the clicks heard.
     int Press(const std::string& sequence) {
+        const size_t before = Clicks();
+        std::istringstream words(sequence);
+        for (std::string word; words >> word;)
+            EXPECT_TRUE(Bench.Press(1, ControlsFileName(word))) << word;
+        return static_cast<int>(Clicks() - before);
+    }
+
+    // The same sequence clicked at the centres of the layout's mouse areas.
+    int ClickCentres(const std::string& sequence) {
         const size_t before = Clicks();
         std::istringstream words(sequence);
         for (std::string word; words >> word;) {
@@ -232,18 +261,57 @@ TEST_F(VeldraBenchTest, ClickSequencesThroughTheMouseAreas) {
     ASSERT_NE(ClickSoundHandle, 0);
     for (const SequenceCase& c : SequenceCases) {
         SCOPED_TRACE(c.Name);
-        *SharedIns = InsState{};
-        Entry = CduEntry{};
-        c.Arrange(*SharedIns);
-        EXPECT_EQ(Press(c.Sequence), c.Clicks);
-        c.Check(*SharedIns);
-        // The lamps follow the state at the next update.
-        Ticks(1);
-        EXPECT_EQ(Lamp(InsertButtonCallback), SharedIns->InsertActive);
-        EXPECT_EQ(Lamp(TrackChangeButtonCallback), SharedIns->TrackChangeActive);
-        EXPECT_EQ(Lamp(HoldButtonCallback), SharedIns->HoldActive);
-        Press("CLR");
+        // Once pressed by name through VELDRA.controls, once clicked at the layout's centres:
+        // the same state either way.
+        InsState states[2];
+        CduEntry entries[2];
+        for (int way = 0; way < 2; ++way) {
+            SCOPED_TRACE(way == 0 ? "pressed by name" : "clicked at the area centres");
+            *SharedIns = InsState{};
+            Entry = CduEntry{};
+            c.Arrange(*SharedIns);
+            EXPECT_EQ(way == 0 ? Press(c.Sequence) : ClickCentres(c.Sequence), c.Clicks);
+            c.Check(*SharedIns);
+            states[way] = *SharedIns;
+            entries[way] = Entry;
+            // The lamps follow the state at the next update.
+            Ticks(1);
+            EXPECT_EQ(Lamp(InsertButtonCallback), SharedIns->InsertActive);
+            EXPECT_EQ(Lamp(TrackChangeButtonCallback), SharedIns->TrackChangeActive);
+            EXPECT_EQ(Lamp(HoldButtonCallback), SharedIns->HoldActive);
+            Press("CLR");
+        }
+        EXPECT_EQ(std::memcmp(&states[0], &states[1], sizeof(InsState)), 0);
+        EXPECT_EQ(std::memcmp(&entries[0], &entries[1], sizeof(CduEntry)), 0);
     }
+}
+
+// Every control of VELDRA.controls has its point inside the layout's area of that control, and
+// a click there reaches that area first; every area of the layout has a control.
+TEST_F(VeldraBenchTest, ControlsFilePointsLieInTheirAreas) {
+    const bench::ControlSet* controls = Bench.Controls(1);
+    ASSERT_NE(controls, nullptr);
+    for (const unit::NamedControl& layout : unit::Controls) {
+        const bench::Control* control = controls->Find(ControlsFileName(layout.Name));
+        ASSERT_NE(control, nullptr) << layout.Name << " has no line in VELDRA.controls";
+        const unit::Box area = layout.Area;
+        EXPECT_TRUE(control->X >= area.X && control->X < area.X + area.Width &&
+                    control->Y >= area.Y && control->Y < area.Y + area.Height)
+            << control->Name;
+        const bench::Bench::AreaHit hit = Bench.HitGauge(1, control->X, control->Y);
+        ASSERT_GE(hit.Area, 0) << control->Name;
+        EXPECT_EQ(VeldraMouseAreas[hit.Area].X, area.X) << control->Name;
+        EXPECT_EQ(VeldraMouseAreas[hit.Area].Y, area.Y) << control->Name;
+        EXPECT_EQ(hit.Cursor, 5) << control->Name; // the hand
+    }
+    // The hemisphere letters press the keys that carry them.
+    for (const auto& [letter, key] : {std::pair{"N", "2"}, {"S", "8"}, {"W", "4"}, {"E", "6"}}) {
+        ASSERT_NE(controls->Find(letter), nullptr) << letter;
+        EXPECT_EQ(Bench.HitGauge(1, controls->Find(letter)->X, controls->Find(letter)->Y).Area,
+                  Bench.HitGauge(1, controls->Find(key)->X, controls->Find(key)->Y).Area)
+            << letter;
+    }
+    EXPECT_EQ(controls->Controls.size(), std::size(unit::Controls) + 4);
 }
 
 TEST_F(VeldraBenchTest, ClicksOutsideEveryControlCallNoHandler) {

@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <thread>
 
 namespace {
@@ -124,6 +127,66 @@ void PrintAll(const Records& records) {
                     ReadField(field, *records.Ins, *records.Transfer));
 }
 
+// Set by Ctrl-C (SIGINT) or SIGTERM; watch ends at its next look.
+volatile std::sig_atomic_t StopWatching = 0;
+
+extern "C" void OnStopSignal(int) {
+    StopWatching = 1;
+}
+
+constexpr int ChangeMarkRedraws = 4; // a changed value stays marked for this many redraws
+
+std::string FormatValue(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+// One redraw of watch: the navigation source's fields, then the crew's and the unit's, each
+// value marked with '*' for a while after it changed.
+void DrawWatch(const Records& records, std::map<std::string, std::string>& last,
+               std::map<std::string, int>& marked, int redraw) {
+    std::string screen = "\033[H\033[2J";
+    screen += "insprobe watch: VELDRA's shared INS records, " + std::to_string(redraw) +
+              " redraws; Ctrl-C ends\n";
+    for (const bool source : {true, false}) {
+        screen += source ? "\n-- navigation source --\n" : "\n-- crew and unit --\n";
+        for (const FieldRef& field : AllFields()) {
+            if (IsNavigationSourceField(field) != source)
+                continue;
+            const std::string value =
+                FormatValue(ReadField(field, *records.Ins, *records.Transfer));
+            const auto previous = last.find(field.Name);
+            if (previous != last.end() && previous->second != value)
+                marked[field.Name] = redraw + ChangeMarkRedraws;
+            last[field.Name] = value;
+            const bool changed = marked[field.Name] > redraw;
+            char line[128];
+            std::snprintf(line, sizeof line, "%c %-18s %s\n", changed ? '*' : ' ',
+                          field.Name.c_str(), value.c_str());
+            screen += line;
+        }
+    }
+    std::fputs(screen.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Redraws every field `perSecond` times a second until Ctrl-C.
+void Watch(const Records& records, double perSecond) {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    std::map<std::string, std::string> last;
+    std::map<std::string, int> marked;
+    const auto period = std::chrono::duration<double>(1.0 / perSecond);
+    for (int redraw = 0; !StopWatching; ++redraw) {
+        DrawWatch(records, last, marked, redraw);
+        const auto due = std::chrono::steady_clock::now() + period;
+        while (!StopWatching && std::chrono::steady_clock::now() < due)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::fputs("\n", stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +218,13 @@ int main(int argc, char** argv) {
     auto* hold = app.add_subcommand("hold", "Hold the blocks for a while, so that they live on");
     hold->add_option("seconds", holdSeconds, "How long, 0 to 3600")->required();
 
+    double perSecond = 4;
+    auto* watch = app.add_subcommand("watch", "Redraw every field several times a second, "
+                                              "changed values marked with *, until Ctrl-C");
+    watch->add_option("--rate", perSecond, "Redraws a second, 1 to 50")
+        ->check(CLI::Range(1.0, 50.0))
+        ->capture_default_str();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -184,6 +254,8 @@ int main(int argc, char** argv) {
             WriteField(*assignment.Field, assignment.Value, *records.Ins, *records.Transfer);
     } else if (*hold) {
         std::this_thread::sleep_for(std::chrono::duration<double>(holdSeconds));
+    } else if (*watch) {
+        Watch(records, perSecond);
     } else {
         PrintAll(records);
     }

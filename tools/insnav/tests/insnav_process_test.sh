@@ -19,10 +19,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# A block lives while some process holds it: a third process holds them meanwhile.
+# Blocks live while some process holds them: a third process holds them meanwhile.
 run "$bin/insprobe$exe" "${blocks[@]}" hold 60 >/dev/null 2>&1 &
 holder=$!
-sleep 2
+if [[ -n "$runner" ]]; then sleep 2; else sleep 1; fi
 
 # Leg 1 -> 2, N49 26.0 E011 05.0 to N49 26.0 E012 00.0, in AUTO.
 run "$bin/insprobe$exe" "${blocks[@]}" set 'WptLat[1]' 49.43333333333333 'WptNorth[1]' 1 \
