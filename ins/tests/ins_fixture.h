@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host_variables.h"
-#include "ins_state.h"
+#include "module_state.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@ class InsTest : public ::testing::Test {
   protected:
     InsTest() {
         ResetModuleRecords();
-        ResetHostVariables();
     }
 
     InsState& Ins() { return *SharedIns; }
