@@ -4,6 +4,7 @@
 #   - no library of cdu/ reaches a target of module/;
 #   - bench_core reaches neither the module's state (ins_core) nor the module (veldra_core);
 #   - no runtime library or program (everything but tools and tests) reaches a tools/ library.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} --graphviz=${WORK}/graph.dot
