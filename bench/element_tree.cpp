@@ -43,8 +43,8 @@ bool LoadBitmap(GaugeInstance& gauge, int64_t number, Bitmap8& picture) {
         return false;
     }
     if (const BmpDecoding decoded = DecodeBmp(bytes.data(), bytes.size(), picture); !decoded) {
-        gauge.Error = "picture " + std::to_string(number) + " is not an 8-bit BMP (" +
-                      decoded.Refusal + ")";
+        gauge.Error =
+            "picture " + std::to_string(number) + " is not an 8-bit BMP (" + decoded.Refusal + ")";
         return false;
     }
     if (picture.Width > MaxPictureSide || picture.Height > MaxPictureSide) {

@@ -30,7 +30,8 @@ bool WithFileHeader(const uint8_t* dib, size_t size, std::vector<uint8_t>& bmpFi
     bmpFile[0] = 'B';
     bmpFile[1] = 'M';
     StoreLittle32(bmpFile.data() + 2, static_cast<uint32_t>(FileHeaderSize + size));
-    StoreLittle32(bmpFile.data() + 10, static_cast<uint32_t>(FileHeaderSize + infoSize + 4 * colours));
+    StoreLittle32(bmpFile.data() + 10,
+                  static_cast<uint32_t>(FileHeaderSize + infoSize + 4 * colours));
     bmpFile.insert(bmpFile.end(), dib, dib + size);
     return true;
 }

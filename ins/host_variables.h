@@ -20,8 +20,8 @@ enum HostVariableSlot : int {
 };
 
 // Identifiers by slot: each record's load value is its identifier with everything else 0.
-inline constexpr int32_t HostVariableIds[HostVariableCount] = {0x47, 0x48, 0x4A, 0x51, 0x52,  0x53,
-                                                              0x54, 0x55, 0x56, 0x3D, 0x157, 0x158};
+inline constexpr int32_t HostVariableIds[HostVariableCount] = {
+    0x47, 0x48, 0x4A, 0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x3D, 0x157, 0x158};
 
 // Identifiers in the order that initialize binds them.
 extern const int32_t HostVariableBindOrder[HostVariableCount];

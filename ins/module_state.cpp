@@ -12,11 +12,11 @@ CduEntry Entry{};
 CycleMemory Cycle{};
 
 HostVariable InsHostVariables[HostVariableCount] = {
-    {HostVariableIds[0], 0, 0, 0, 0}, {HostVariableIds[1], 0, 0, 0, 0},
-    {HostVariableIds[2], 0, 0, 0, 0}, {HostVariableIds[3], 0, 0, 0, 0},
-    {HostVariableIds[4], 0, 0, 0, 0}, {HostVariableIds[5], 0, 0, 0, 0},
-    {HostVariableIds[6], 0, 0, 0, 0}, {HostVariableIds[7], 0, 0, 0, 0},
-    {HostVariableIds[8], 0, 0, 0, 0}, {HostVariableIds[9], 0, 0, 0, 0},
+    {HostVariableIds[0], 0, 0, 0, 0},  {HostVariableIds[1], 0, 0, 0, 0},
+    {HostVariableIds[2], 0, 0, 0, 0},  {HostVariableIds[3], 0, 0, 0, 0},
+    {HostVariableIds[4], 0, 0, 0, 0},  {HostVariableIds[5], 0, 0, 0, 0},
+    {HostVariableIds[6], 0, 0, 0, 0},  {HostVariableIds[7], 0, 0, 0, 0},
+    {HostVariableIds[8], 0, 0, 0, 0},  {HostVariableIds[9], 0, 0, 0, 0},
     {HostVariableIds[10], 0, 0, 0, 0}, {HostVariableIds[11], 0, 0, 0, 0},
 };
 int SignificantDigitSeen = 0;

@@ -50,9 +50,9 @@ struct UnitModuleSteps {
 
 struct ModuleLifecycle {
     const UnitModuleSteps* Steps = nullptr;
-    int LiveInstances = 0;       // installed and not yet killed
-    bool SoundSetUp = false;     // the click was set up by the first initialize
-    void* InsView = nullptr;     // the mapped blocks, or null
+    int LiveInstances = 0;   // installed and not yet killed
+    bool SoundSetUp = false; // the click was set up by the first initialize
+    void* InsView = nullptr; // the mapped blocks, or null
     void* TransferView = nullptr;
     std::string InsBlockName = InsStateBlockName;
     std::string TransferBlockName = InsTransferBlockName;

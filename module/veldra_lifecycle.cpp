@@ -26,8 +26,8 @@ void* OpenAndMap(const std::string& name, uint32_t size) {
 void MapSharedRecords() {
     Lifecycle.InsView = OpenAndMap(Lifecycle.InsBlockName, sizeof(InsState));
     Lifecycle.TransferView = OpenAndMap(Lifecycle.TransferBlockName, sizeof(InsTransfer));
-    SharedIns = Lifecycle.InsView != nullptr ? static_cast<InsState*>(Lifecycle.InsView)
-                                             : &PrivateIns;
+    SharedIns =
+        Lifecycle.InsView != nullptr ? static_cast<InsState*>(Lifecycle.InsView) : &PrivateIns;
     SharedTransfer = Lifecycle.TransferView != nullptr
                          ? static_cast<InsTransfer*>(Lifecycle.TransferView)
                          : &PrivateTransfer;

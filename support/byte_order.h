@@ -35,5 +35,6 @@ inline void AppendLittle32(std::vector<uint8_t>& out, uint32_t value) {
 
 // A four-character code such as "RIFF" or "fmt ".
 inline void AppendFourCc(std::vector<uint8_t>& out, const char* code) {
-    out.insert(out.end(), code, code + 4);
+    for (int i = 0; i < 4; ++i) // byte by byte: GCC 12 misreads a 4-byte insert at -O3
+        out.push_back(static_cast<uint8_t>(code[i]));
 }

@@ -4,7 +4,7 @@
 #include "byte_order.h"
 
 std::vector<uint8_t> EncodeRiffChunk(const char* id, uint32_t statedSize,
-                               const std::vector<uint8_t>& body) {
+                                     const std::vector<uint8_t>& body) {
     std::vector<uint8_t> out;
     AppendFourCc(out, id);
     AppendLittle32(out, statedSize);
@@ -14,7 +14,8 @@ std::vector<uint8_t> EncodeRiffChunk(const char* id, uint32_t statedSize,
     return out;
 }
 
-std::vector<uint8_t> EncodeRiffFile(const char* form, const std::vector<std::vector<uint8_t>>& chunks) {
+std::vector<uint8_t> EncodeRiffFile(const char* form,
+                                    const std::vector<std::vector<uint8_t>>& chunks) {
     std::vector<uint8_t> body;
     AppendFourCc(body, form);
     for (const std::vector<uint8_t>& chunk : chunks)
@@ -40,6 +41,7 @@ std::vector<uint8_t> EncodePcm16Wave(const std::vector<int16_t>& samples, uint32
     std::vector<uint8_t> data;
     for (int16_t sample : samples)
         AppendLittle16(data, static_cast<uint16_t>(sample));
-    return EncodeRiffFile("WAVE", {EncodeRiffChunk("fmt ", WaveFormatFields(Pcm, 1, sampleRate, 16)),
-                             EncodeRiffChunk("data", data)});
+    return EncodeRiffFile("WAVE",
+                          {EncodeRiffChunk("fmt ", WaveFormatFields(Pcm, 1, sampleRate, 16)),
+                           EncodeRiffChunk("data", data)});
 }

@@ -9,9 +9,7 @@
 
 class InsTest : public ::testing::Test {
   protected:
-    InsTest() {
-        ResetModuleRecords();
-    }
+    InsTest() { ResetModuleRecords(); }
 
     InsState& Ins() { return *SharedIns; }
     InsTransfer& Transfer() { return *SharedTransfer; }

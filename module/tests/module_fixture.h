@@ -2,13 +2,13 @@
 #pragma once
 
 #include "audio_device_fake.h"
-#include "whole_file.h"
-#include "module_state.h"
 #include "message_recorder.h"
+#include "module_state.h"
 #include "recording_host.h"
 #include "shared_block.h"
 #include "veldra_lifecycle.h"
 #include "wave_file.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@ Bitmap8 SmallPicture() {
 
 TEST(Bitmap8, RoundTripKeepsPixelsAndPalette) {
     Bitmap8 decoded;
-    ASSERT_TRUE(DecodeBmp(EncodeBmp(SmallPicture()).data(), EncodeBmp(SmallPicture()).size(),
-                          decoded));
+    ASSERT_TRUE(
+        DecodeBmp(EncodeBmp(SmallPicture()).data(), EncodeBmp(SmallPicture()).size(), decoded));
     EXPECT_EQ(decoded.Width, 3);
     EXPECT_EQ(decoded.Height, 2);
     EXPECT_EQ(decoded.At(2, 0), 7);
@@ -43,8 +43,7 @@ const RefusalCase RefusalCases[] = {
     {"24 bits per pixel", [](auto& f) { f[28] = 24; }, "not 8 bits per pixel"},
     {"run-length compressed", [](auto& f) { f[30] = 1; }, "compressed"},
     {"zero width", [](auto& f) { StoreLittle32(&f[18], 0); }, "width or height out of range"},
-    {"huge height", [](auto& f) { StoreLittle32(&f[22], 70000); },
-     "width or height out of range"},
+    {"huge height", [](auto& f) { StoreLittle32(&f[22], 70000); }, "width or height out of range"},
     {"palette cut off", [](auto& f) { f.resize(14 + 40 + 100); },
      "palette past the end of the file"},
     {"rows cut off", [](auto& f) { f.pop_back(); }, "pixel rows past the end of the file"},

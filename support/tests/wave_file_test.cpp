@@ -7,9 +7,10 @@ namespace {
 
 TEST(WaveFile, Pcm16FileHasTheCanonicalLayout) {
     const std::vector<uint8_t> expected = {
-        'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-        1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 16, 0, // PCM mono 22050 Hz
-        'd', 'a', 't', 'a', 8, 0, 0, 0, 0, 0, 0xE0, 0x2E, 0x20, 0xD1, 0, 0};
+        'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W',  'A',  'V',  'E',  'f',  'm',  't', ' ',
+        16,  0,   0,   0,   1,  0, 1, 0, 0x22, 0x56, 0,    0,    0x44, 0xAC, 0,   0,
+        2,   0,   16,  0, // PCM mono 22050 Hz
+        'd', 'a', 't', 'a', 8,  0, 0, 0, 0,    0,    0xE0, 0x2E, 0x20, 0xD1, 0,   0};
     EXPECT_EQ(EncodePcm16Wave({0, 12000, -12000, 0}, 22050), expected);
 }
 
