@@ -503,4 +503,72 @@ void Bench::Shutdown() {
     }
 }
 
+void Bench::RedrawInto(Frame& frame) {
+    ClearFrame(frame, BackgroundColour);
+    for (const auto& gauge : Gauges) {
+        AimCanvas(*gauge, frame);
+        DrawTree(*gauge);
+        if (!gauge->Surface.empty())
+            BlitScaled(*gauge, frame);
+        AimCanvas(*gauge, Composed); // back on the bench's own frame
+    }
+}
+
+namespace {
+
+ShownPicture Shown(const RgbaPicture* picture, const MaskPicture* mask, int x, int y, int clipX,
+                   int clipY, int clipWidth, int clipHeight) {
+    return {picture, mask, x, y, clipX, clipY, clipWidth, clipHeight};
+}
+
+void AddShownElements(const GaugeInstance& gauge, std::vector<ShownPicture>& shown) {
+    const int gx = gauge.X, gy = gauge.Y, gw = gauge.Width, gh = gauge.Height;
+    for (const ElementState& element : gauge.Elements) {
+        const ElementRecord* record = element.Element;
+        const int x = gx + record->X;
+        const int y = gy + record->Y;
+        switch (record->Kind) {
+        case ElementStaticImage:
+            shown.push_back(Shown(&element.Pictures[0], nullptr, x, y, gx, gy, gw, gh));
+            break;
+        case ElementSlidingImage:
+            shown.push_back(Shown(&element.Pictures[0], nullptr, gx + element.PlaceX,
+                                  gy + element.PlaceY, gx, gy, gw, gh));
+            break;
+        case ElementIcon:
+            if (element.IconPicture >= 0)
+                shown.push_back(
+                    Shown(&element.Pictures[element.IconPicture], nullptr, x, y, gx, gy, gw, gh));
+            break;
+        case ElementMovingImage: {
+            // The strip shows through the mask's window only, clipped to the gauge.
+            const int left = std::max(x, gx), top = std::max(y, gy);
+            const int right = std::min(x + element.Mask.Width, gx + gw);
+            const int bottom = std::min(y + element.Mask.Height, gy + gh);
+            shown.push_back(Shown(&element.Pictures[0], nullptr, x + element.PlaceX,
+                                  y + element.PlaceY, left, top, std::max(0, right - left),
+                                  std::max(0, bottom - top)));
+            shown.push_back(Shown(nullptr, &element.Mask, x, y, gx, gy, gw, gh));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+bool Bench::ShownPictures(std::vector<ShownPicture>& shown, std::string& error) const {
+    shown.clear();
+    for (const auto& gauge : Gauges) {
+        if (!gauge->Surface.empty()) {
+            error = "gauge " + std::to_string(gauge->Number) + " is drawn scaled";
+            return false;
+        }
+        AddShownElements(*gauge, shown);
+    }
+    return true;
+}
+
 } // namespace bench

@@ -44,6 +44,16 @@ PictureLookup TablePictures(const ResourceEntry* table);
 struct GaugeInstance;
 struct LoadedModule;
 
+// One picture as the last tick drew it, for renderers compared with the bench: the picture's
+// pixels (or, for the second entry of a moving image, its mask), the panel position of its top
+// left corner, and the panel rectangle it is clipped to.
+struct ShownPicture {
+    const RgbaPicture* Picture = nullptr;
+    const MaskPicture* Mask = nullptr;
+    int X = 0, Y = 0;
+    int ClipX = 0, ClipY = 0, ClipWidth = 0, ClipHeight = 0;
+};
+
 class Bench {
   public:
     Bench();
@@ -109,6 +119,12 @@ class Bench {
     // Trace lines (format in README) are collected while enabled; TakeTrace hands them over.
     void EnableTrace(bool enabled) { Tracing = enabled; }
     std::vector<std::string> TakeTrace();
+
+    // Draws every gauge's last update into `frame` (sized like CurrentFrame) as a tick does after
+    // the updates, without running any gauge routine.
+    void RedrawInto(Frame& frame);
+    // Every picture the last tick drew, in drawing order. False when a gauge is drawn scaled.
+    bool ShownPictures(std::vector<ShownPicture>& shown, std::string& error) const;
 
     // Kills every gauge (last added first), runs the modules' deinit and unloads them.
     void Shutdown();

@@ -42,8 +42,9 @@ bool LoadBitmap(GaugeInstance& gauge, int64_t number, Bitmap8& picture) {
         gauge.Error = "module holds no picture " + std::to_string(number);
         return false;
     }
-    if (!DecodeBmp(bytes.data(), bytes.size(), picture)) {
-        gauge.Error = "picture " + std::to_string(number) + " is not an 8-bit BMP";
+    if (const BmpDecoding decoded = DecodeBmp(bytes.data(), bytes.size(), picture); !decoded) {
+        gauge.Error =
+            "picture " + std::to_string(number) + " is not an 8-bit BMP (" + decoded.Refusal + ")";
         return false;
     }
     if (picture.Width > MaxPictureSide || picture.Height > MaxPictureSide) {

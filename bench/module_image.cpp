@@ -1,6 +1,8 @@
 // ELF and PE header checks, reading every field byte by byte as little-endian.
 #include "module_image.h"
 
+#include "byte_order.h"
+
 namespace bench {
 
 namespace {
@@ -15,10 +17,8 @@ class LittleEndianBytes {
             Inside = false;
             return 0;
         }
-        uint64_t value = 0;
-        for (int i = width - 1; i >= 0; --i)
-            value = value << 8 | Bytes[static_cast<size_t>(offset) + static_cast<size_t>(i)];
-        return value;
+        const uint8_t* at = Bytes.data() + static_cast<size_t>(offset);
+        return width == 2 ? ReadLittle16(at) : width == 4 ? ReadLittle32(at) : ReadLittle64(at);
     }
     uint64_t U16(uint64_t offset) { return Read(offset, 2); }
     uint64_t U32(uint64_t offset) { return Read(offset, 4); }

@@ -1,6 +1,7 @@
 // Module loading on Windows: LoadLibrary, exported symbols, and numbered BITMAP resources.
 #include "module_loader.h"
 
+#include "byte_order.h"
 #include "input_file.h"
 #include "module_image.h"
 
@@ -14,22 +15,13 @@ namespace {
 
 constexpr size_t FileHeaderSize = 14;
 
-uint32_t Get32(const uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-void Put32(uint8_t* p, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 // A BITMAP resource holds a BMP without its file header; the header is rebuilt in front of it.
 bool WithFileHeader(const uint8_t* dib, size_t size, std::vector<uint8_t>& bmpFile) {
     if (size < 40)
         return false;
-    const uint32_t infoSize = Get32(dib);
-    const uint32_t bitsPerPixel = dib[14] | dib[15] << 8;
-    uint32_t colours = Get32(dib + 32);
+    const uint32_t infoSize = ReadLittle32(dib);
+    const uint32_t bitsPerPixel = ReadLittle16(dib + 14);
+    uint32_t colours = ReadLittle32(dib + 32);
     if (colours == 0 && bitsPerPixel <= 8)
         colours = 1u << bitsPerPixel;
     if (infoSize < 40 || infoSize > size || colours > 256)
@@ -37,8 +29,9 @@ bool WithFileHeader(const uint8_t* dib, size_t size, std::vector<uint8_t>& bmpFi
     bmpFile.assign(FileHeaderSize, 0);
     bmpFile[0] = 'B';
     bmpFile[1] = 'M';
-    Put32(bmpFile.data() + 2, static_cast<uint32_t>(FileHeaderSize + size));
-    Put32(bmpFile.data() + 10, static_cast<uint32_t>(FileHeaderSize + infoSize + 4 * colours));
+    StoreLittle32(bmpFile.data() + 2, static_cast<uint32_t>(FileHeaderSize + size));
+    StoreLittle32(bmpFile.data() + 10,
+                  static_cast<uint32_t>(FileHeaderSize + infoSize + 4 * colours));
     bmpFile.insert(bmpFile.end(), dib, dib + size);
     return true;
 }

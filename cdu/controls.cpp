@@ -2,7 +2,7 @@
 #include "controls.h"
 
 #include "click.h"
-#include "ins_state.h"
+#include "module_state.h"
 
 namespace {
 

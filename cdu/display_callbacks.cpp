@@ -2,16 +2,8 @@
 // hemisphere letters, dots, button lamps, the ALERT flash and the data selector knob.
 #include "display_callbacks.h"
 
-#include "ins_state.h"
+#include "module_state.h"
 #include "whole_number.h"
-
-int SignificantDigitSeen = 0;
-int AlertFlashPhase = 0;
-
-void ResetDisplayCallbackState() {
-    SignificantDigitSeen = 0;
-    AlertFlashPhase = 0;
-}
 
 int CharacterValue(char character) {
     return character >= '0' && character <= '9' ? character - '0' : 0;

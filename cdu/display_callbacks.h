@@ -2,16 +2,8 @@
 // turns CduDisplay, CduEntry or InsState into the picture number its element shows.
 #pragma once
 
+#include "module_state.h" // SignificantDigitSeen, AlertFlashPhase: the callbacks' memory
 #include "panel.h"
-
-// Carries the leading-zero blanking from one digit of the display being drawn to the next:
-// 0 while only blanked zeros have been drawn.
-extern int SignificantDigitSeen;
-// 1 while the ALERT lamp is in the lit half of its flash.
-extern int AlertFlashPhase;
-
-// Puts SignificantDigitSeen and AlertFlashPhase back to their load value 0 (for tests).
-void ResetDisplayCallbackState();
 
 // A shown character counts as its digit if it is '0' to '9', and as 0 otherwise.
 int CharacterValue(char character);

@@ -2,7 +2,7 @@
 #include "keypad.h"
 
 #include "click.h"
-#include "ins_state.h"
+#include "module_state.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "panel.h"
 #include "panel_builders.h"
 
-// Defined by the module with its routines; every element record names it.
+// Names the skeleton's routines (veldra_gauge.h); every element record names it.
 extern GaugeHeader VeldraGaugeHeader;
 
 // The background, root of the element tree; the host stores its loaded picture here.

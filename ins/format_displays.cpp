@@ -2,7 +2,7 @@
 #include "format_displays.h"
 
 #include "host_variables.h"
-#include "ins_state.h"
+#include "module_state.h"
 #include "whole_number.h"
 
 #include <cstdio>

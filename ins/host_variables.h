@@ -19,10 +19,14 @@ enum HostVariableSlot : int {
     HostVariableCount
 };
 
-extern HostVariable InsHostVariables[HostVariableCount];
+// Identifiers by slot: each record's load value is its identifier with everything else 0.
+inline constexpr int32_t HostVariableIds[HostVariableCount] = {
+    0x47, 0x48, 0x4A, 0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x3D, 0x157, 0x158};
 
 // Identifiers in the order that initialize binds them.
 extern const int32_t HostVariableBindOrder[HostVariableCount];
+
+// The records themselves are module state (module_state.h).
 
 // Binds all twelve through InitializeHostVariable, in HostVariableBindOrder.
 void BindHostVariables();
@@ -32,6 +36,3 @@ double RefreshHostVariable(HostVariableSlot slot);
 
 // The value the host last stored, without refreshing.
 double HostVariableValue(HostVariableSlot slot);
-
-// Puts every record back to its load value (identifier set, everything else 0).
-void ResetHostVariables();

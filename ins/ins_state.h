@@ -1,5 +1,5 @@
-// The INS records: the shared InsState and InsTransfer, and the module-wide CduDisplay,
-// CduEntry and CycleMemory.
+// The INS records: the shared InsState and InsTransfer, and the kinds of the module-wide
+// CduDisplay, CduEntry and CycleMemory (their one instance each is in module_state.h).
 #pragma once
 
 #include <atomic>
@@ -121,18 +121,6 @@ struct CycleMemory {
 
 inline constexpr CduDisplay CduDisplayAtLoad = {"000000", "0000000", 0, 0, 0, 0, 0, 0,
                                                 0,        0,         0, 0, 0, 0, 0, 0};
-
-// The module's records. The two shared pointers are set by install; until then (and in tests
-// that have not pointed them elsewhere) they name private zero-filled records.
-extern InsState* SharedIns;
-extern InsTransfer* SharedTransfer;
-extern CduDisplay Display;
-extern CduEntry Entry;
-extern CycleMemory Cycle;
-
-// Puts every module-wide record back to its load value and points the shared pointers at the
-// private records, zero-filled. For tests, which run many "loads" in one process.
-void ResetModuleRecords();
 
 // ---------------------------------------------------------------------------------------------
 // Reading the navigation source's fields

@@ -1,8 +1,13 @@
-// VELDRA's exported Linkage: the one gauge the host finds in VELDRA.gau.
+// VELDRA's exported Linkage: the one gauge the host finds in VELDRA.gau. The host runs the
+// module's init when it loads the module, before any gauge routine: it connects the module's
+// steps and click to the unit.
 #include "panel_tables.h"
+#include "veldra_lifecycle.h"
 
 namespace {
-void PANEL_CALL ModuleInit() {}
+void PANEL_CALL ModuleInit() {
+    ConnectVeldraModule();
+}
 void PANEL_CALL ModuleDeinit() {}
 } // namespace
 

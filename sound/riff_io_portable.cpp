@@ -2,6 +2,8 @@
 // WAV reader needs, for platforms without them.
 #include "riff_io_portable.h"
 
+#include "byte_order.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -73,11 +75,6 @@ int32_t ReadBytes(PortableFile& file, uint8_t* destination, int32_t bytes) {
     return done;
 }
 
-uint32_t Little32(const uint8_t* bytes) {
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-           uint32_t(bytes[3]) << 24;
-}
-
 // Reads the header at the current position into chunk, as the service's descend does.
 int32_t ReadHeader(PortableFile& file, RiffChunk* chunk) {
     const int64_t start = Position(file);
@@ -85,8 +82,8 @@ int32_t ReadHeader(PortableFile& file, RiffChunk* chunk) {
     if (start + 8 > LargestOffset || ReadBytes(file, header, 8) != 8) {
         return RiffChunkNotFound;
     }
-    chunk->Id = Little32(header);
-    chunk->Size = Little32(header + 4);
+    chunk->Id = ReadLittle32(header);
+    chunk->Size = ReadLittle32(header + 4);
     chunk->FormType = 0;
     chunk->Flags = 0;
     chunk->DataOffset = static_cast<uint32_t>(start + 8);
@@ -95,7 +92,7 @@ int32_t ReadHeader(PortableFile& file, RiffChunk* chunk) {
         if (ReadBytes(file, form, 4) != 4) {
             return RiffChunkNotFound;
         }
-        chunk->FormType = Little32(form);
+        chunk->FormType = ReadLittle32(form);
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 // byte-wise little-endian and never past the chunk that holds it.
 #include "wave_reader.h"
 
+#include "byte_order.h"
+
 #include "sound_memory.h"
 
 #include <cstring>
@@ -14,27 +16,18 @@ constexpr uint32_t DataId = MakeFourCC('d', 'a', 't', 'a');
 constexpr uint32_t FormatFieldBytes = 16; // tag up to bits per sample
 constexpr uint32_t ExtraSizeBytes = 2;
 
-uint16_t Little16(const uint8_t* bytes) {
-    return uint16_t(bytes[0] | bytes[1] << 8);
-}
-
-uint32_t Little32(const uint8_t* bytes) {
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-           uint32_t(bytes[3]) << 24;
-}
-
 bool ReadExactly(RiffFile* file, void* destination, uint32_t bytes) {
     return file->Ops->Read(file, destination, static_cast<int32_t>(bytes)) ==
            static_cast<int32_t>(bytes);
 }
 
 void CopyFormatFields(const uint8_t* fields, uint16_t extraSize, WaveFormat* format) {
-    format->FormatTag = Little16(fields);
-    format->Channels = Little16(fields + 2);
-    format->SamplesPerSec = Little32(fields + 4);
-    format->AvgBytesPerSec = Little32(fields + 8);
-    format->BlockAlign = Little16(fields + 12);
-    format->BitsPerSample = Little16(fields + 14);
+    format->FormatTag = ReadLittle16(fields);
+    format->Channels = ReadLittle16(fields + 2);
+    format->SamplesPerSec = ReadLittle32(fields + 4);
+    format->AvgBytesPerSec = ReadLittle32(fields + 8);
+    format->BlockAlign = ReadLittle16(fields + 12);
+    format->BitsPerSample = ReadLittle16(fields + 14);
     format->ExtraSize = extraSize;
 }
 
@@ -54,14 +47,14 @@ int32_t ReadFormat(RiffFile* file, const RiffChunk& chunk, WaveFormat** format) 
         return WaveShortRead;
     }
     uint16_t extraSize = 0;
-    if (Little16(fields) != WaveFormatPcm) {
+    if (ReadLittle16(fields) != WaveFormatPcm) {
         // Reading past the chunk would take the next chunk's header for the extra size.
         uint8_t extra[ExtraSizeBytes];
         if (chunk.Size < FormatFieldBytes + ExtraSizeBytes ||
             !ReadExactly(file, extra, ExtraSizeBytes)) {
             return WaveShortRead;
         }
-        extraSize = Little16(extra);
+        extraSize = ReadLittle16(extra);
         // Extra bytes that the chunk or the file cannot hold are refused before anything is
         // allocated: a chunk may claim more than the file has.
         if (extraSize > chunk.Size - FormatFieldBytes - ExtraSizeBytes ||

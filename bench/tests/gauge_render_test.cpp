@@ -4,6 +4,7 @@
 #include "bench.h"
 #include "bitmap8.h"
 #include "picture.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-// Stand-ins for what the module defines: the gauge header and the click.
+// The stand-in for the module's steps: a click that counts.
 #include "cdu_test_support.h"
-
-#include "click.h"
-
-GaugeHeader VeldraGaugeHeader{};
 
 int ClickCount = 0;
 
-void PlayClick() {
+namespace {
+void CountClick() {
     ++ClickCount;
 }
+} // namespace
+
+const UnitModuleSteps CountingClick = {.PlayClick = CountClick};

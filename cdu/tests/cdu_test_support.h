@@ -4,21 +4,22 @@
 
 #include "display_callbacks.h"
 #include "host_variables.h"
-#include "ins_state.h"
+#include "module_state.h"
 #include "panel.h"
 
 #include <gtest/gtest.h>
 
-// Clicks played since the fixture's set-up.
+// Clicks played since the fixture's set-up, through the module steps that stand in for the
+// module: a click that counts, and no lifecycle steps.
 extern int ClickCount;
+extern const UnitModuleSteps CountingClick;
 
 class CduTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetModuleRecords();
-        ResetHostVariables();
-        ResetDisplayCallbackState();
         ClickCount = 0;
+        Lifecycle.Steps = &CountingClick;
     }
     void TearDown() override { ResetModuleRecords(); }
 

@@ -329,7 +329,6 @@ class FormatDisplaysTest : public InsTest {};
 TEST_F(FormatDisplaysTest, EveryBranch) {
     for (const FormatCase& c : FormatCases) {
         ResetModuleRecords();
-        ResetHostVariables();
         Host.Values.clear();
         Host.Calls.clear();
         World world{Ins(), Transfer(), Host.Values};

@@ -2,17 +2,14 @@
 #pragma once
 
 #include "host_variables.h"
-#include "ins_state.h"
+#include "module_state.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>
 
 class InsTest : public ::testing::Test {
   protected:
-    InsTest() {
-        ResetModuleRecords();
-        ResetHostVariables();
-    }
+    InsTest() { ResetModuleRecords(); }
 
     InsState& Ins() { return *SharedIns; }
     InsTransfer& Transfer() { return *SharedTransfer; }

@@ -3,6 +3,7 @@
 // not crash, and the process must end with the exit code main returned.
 #include "audio_device_fake.h"
 #include "message_recorder.h"
+#include "module_state.h"
 #include "recording_host.h"
 #include "shared_block.h"
 #include "veldra_lifecycle.h"
@@ -29,6 +30,8 @@ int main() {
         "veldra-static-host-" +
         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::string insName = tag + "-ins", transferName = tag + "-xfer";
+    ResetModuleRecords(); // what the host's load of the module gives
+    ConnectVeldraModule();
     SetAudioDevice(&FakeAudioDevice);
     SetMessageSink(&MessageRecorder);
     UseSharedBlockNames(insName.c_str(), transferName.c_str());

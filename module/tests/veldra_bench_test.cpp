@@ -62,8 +62,6 @@ class VeldraBenchTest : public ModuleTest {
     VeldraBenchTest() {
         std::filesystem::create_directories("Sound");
         WriteClickFile("Sound/TORV_Click1.wav");
-        ResetDisplayCallbackState();
-        ResetHostVariables();
         std::string error;
         EXPECT_TRUE(Bench.AddGauge(&TestLinkage, &ImportTable, VeldraPictures(), 0, 0, 0, error))
             << error;

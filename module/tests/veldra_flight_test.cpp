@@ -67,7 +67,6 @@ class VeldraFlightTest : public ModuleTest {
         bench::UseInsBlockNames(InsName.c_str(), TransferName.c_str());
         std::filesystem::create_directories("Sound");
         WriteClickFile("Sound/TORV_Click1.wav");
-        ResetHostVariables();
         std::string error;
         EXPECT_TRUE(Bench.AddGauge(&FlightLinkage, &ImportTable, VeldraPictures(), 0, 0, 0, error))
             << error;

@@ -5,59 +5,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-void Append(Bytes& out, const Bytes& more) {
-    out.insert(out.end(), more.begin(), more.end());
-}
-
-void Put16(Bytes& out, uint32_t value) {
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void Put32(Bytes& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-static void PutId(Bytes& out, const char* id) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(uint8_t(id[i]));
-    }
-}
-
-Bytes ChunkClaiming(const char* id, uint32_t statedSize, const Bytes& body) {
-    Bytes out;
-    PutId(out, id);
-    Put32(out, statedSize);
-    Append(out, body);
-    if (body.size() & 1) {
-        out.push_back(0);
-    }
-    return out;
-}
-
-Bytes Chunk(const char* id, const Bytes& body) {
-    return ChunkClaiming(id, uint32_t(body.size()), body);
-}
-
-Bytes Riff(const char* form, const std::vector<Bytes>& chunks) {
-    Bytes inner;
-    PutId(inner, form);
-    for (const Bytes& chunk : chunks) {
-        Append(inner, chunk);
-    }
-    return Chunk("RIFF", inner);
-}
-
 Bytes FormatBody(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& more) {
-    const uint16_t blockAlign = uint16_t(channels * ((bits + 7) / 8));
-    Bytes out;
-    Put16(out, tag);
-    Put16(out, channels);
-    Put32(out, rate);
-    Put32(out, rate * blockAlign);
-    Put16(out, blockAlign);
-    Put16(out, bits);
+    Bytes out = WaveFormatFields(tag, channels, rate, bits);
     Append(out, more);
     return out;
 }

@@ -6,22 +6,6 @@
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-void PutId(std::vector<uint8_t>& out, const char* id) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(uint8_t(id[i]));
-    }
-}
-
 // A fixed linear congruential sequence: the file is the same on every build.
 float NextNoise(uint32_t& seed) {
     seed = seed * 1664525u + 1013904223u;
@@ -45,26 +29,4 @@ std::vector<int16_t> MakeClickSamples() {
         samples[i] = int16_t(std::lround(Peak * attack * envelope * tone));
     }
     return samples;
-}
-
-std::vector<uint8_t> EncodePcm16Wave(const std::vector<int16_t>& samples, uint32_t sampleRate) {
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    std::vector<uint8_t> out;
-    PutId(out, "RIFF");
-    Put32(out, 4 + 8 + 16 + 8 + dataBytes + (dataBytes & 1));
-    PutId(out, "WAVE");
-    PutId(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1); // PCM
-    Put16(out, 1); // mono
-    Put32(out, sampleRate);
-    Put32(out, sampleRate * 2); // bytes per second
-    Put16(out, 2);              // block alignment
-    Put16(out, 16);             // bits per sample
-    PutId(out, "data");
-    Put32(out, dataBytes);
-    for (int16_t sample : samples) {
-        Put16(out, uint16_t(sample));
-    }
-    return out;
 }

@@ -1,5 +1,8 @@
-// The click sound: a short, fast-decaying burst as 16-bit PCM mono, and its WAV file form.
+// The click sound: a short, fast-decaying burst as 16-bit PCM mono (its WAV file form is
+// EncodePcm16Wave, wave_file.h).
 #pragma once
+
+#include "wave_file.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,6 +12,3 @@ inline constexpr uint32_t ClickSamples = ClickSampleRate * 30 / 1000; // 30 ms
 
 // The same samples on every call.
 std::vector<int16_t> MakeClickSamples();
-
-// A complete WAV file: "RIFF"/"WAVE", a 16-byte PCM "fmt " chunk and the "data" chunk.
-std::vector<uint8_t> EncodePcm16Wave(const std::vector<int16_t>& samples, uint32_t sampleRate);

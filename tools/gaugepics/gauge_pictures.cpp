@@ -3,6 +3,7 @@
 
 #include "gauge_palette.h"
 #include "pixel_font.h"
+#include "whole_file.h"
 
 namespace gaugepics {
 namespace {

@@ -3,7 +3,7 @@
 #include "command_line.h"
 #include "format_displays.h"
 #include "host_variables.h"
-#include "ins_state.h"
+#include "module_state.h"
 #include "navigation_cycle.h"
 #include "recording_host.h"
 

@@ -1,5 +1,6 @@
 // Writing the pictures as BMP files with the CMake list that hands them to the module build.
 #include "pictures.h"
+#include "whole_file.h"
 
 std::string PictureFileName(const Picture& picture) {
     return std::to_string(picture.Number) + "-" + picture.Name + ".bmp";

@@ -1,6 +1,7 @@
 // Writes the probe module's pictures into the folder given as its argument (run by hand; the
 // BMP files are committed beside this file).
 #include "bitmap8.h"
+#include "whole_file.h"
 
 #include <cstdio>
 #include <string>

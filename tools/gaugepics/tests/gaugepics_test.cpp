@@ -2,6 +2,7 @@
 // drawing byte for byte.
 #include "gauge_palette.h"
 #include "gauge_pictures.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "picture_files.h"
 #include "pictures.h"
 #include "unit_layout.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 

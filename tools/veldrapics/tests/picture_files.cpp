@@ -1,5 +1,6 @@
 // Test helpers: loading the committed pictures, pixel colours, temporary folders.
 #include "picture_files.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 

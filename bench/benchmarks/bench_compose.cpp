@@ -3,11 +3,8 @@
 //
 // Run from build/native/bin; the gauges come from the gauges folder beside bin:
 //     ./bench_compose
+// It reaches the bench through bench.h alone.
 #include "bench.h"
-#include "compose.h"
-#include "element_tree.h"
-#include "gauge_instance.h"
-#include "panel_file.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -34,49 +31,13 @@ constexpr VariableSetting PanelVariables[] = {
     {0x3D, 60.0}, // ALERT gate
 };
 
-// The default panel, loaded once, and the gauges as the draw service saw them.
+// The default panel, loaded once.
 struct Panel {
     std::unique_ptr<bench::Bench> Bench;
-    std::vector<bench::GaugeInstance*> Gauges;
     uint32_t Background = 0;
 };
 
 Panel* ThePanel = nullptr;
-
-// The bench keeps its gauges to itself; every gauge asks the draw service to draw its tree, so
-// the benchmark learns them by passing that one service through a recorder for a single tick.
-std::vector<bench::GaugeInstance*>* Recorded = nullptr;
-ElementListService ForwardedDraw = nullptr;
-
-int32_t PANEL_CALL RecordingDraw(ElementRecord* root) {
-    bench::GaugeInstance* gauge = bench::Host().Current;
-    if (gauge != nullptr && std::find(Recorded->begin(), Recorded->end(), gauge) == Recorded->end())
-        Recorded->push_back(gauge);
-    return ForwardedDraw(root);
-}
-
-bool RecordGauges(Panel& panel, std::string& error) {
-    HostFunctionTable* services = bench::ServiceTable();
-    Recorded = &panel.Gauges;
-    ForwardedDraw = services->DrawElementList;
-    services->DrawElementList = RecordingDraw;
-    const bool ran = panel.Bench->RunTicks(1, error);
-    services->DrawElementList = ForwardedDraw;
-    Recorded = nullptr;
-    if (!ran)
-        return false;
-    if (static_cast<int>(panel.Gauges.size()) != panel.Bench->GaugeCount()) {
-        error = "not every gauge drew through the draw service";
-        return false;
-    }
-    for (const bench::GaugeInstance* gauge : panel.Gauges) {
-        if (!gauge->Surface.empty()) {
-            error = "gauge " + std::to_string(gauge->Number) + " is drawn scaled";
-            return false;
-        }
-    }
-    return true;
-}
 
 bool LoadDefaultPanel(const std::string& gaugesFolder, Panel& panel, std::string& error) {
     bench::PanelDescription description;
@@ -90,25 +51,12 @@ bool LoadDefaultPanel(const std::string& gaugesFolder, Panel& panel, std::string
                                        description.Background[2]);
     for (const VariableSetting& setting : PanelVariables)
         panel.Bench->SetVariable(setting.Id, setting.Value);
-    return RecordGauges(panel, error);
+    return panel.Bench->RunTicks(1, error);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The bench's own composition
 // ---------------------------------------------------------------------------------------------
-
-// What the bench does for a frame once every gauge is updated: clear to the panel colour and
-// draw each gauge's tree. Each gauge's canvas points at `frame` while it draws, then back at the
-// bench's own frame.
-void ComposeFrame(const Panel& panel, bench::Frame& frame) {
-    ClearFrame(frame, panel.Background);
-    for (bench::GaugeInstance* gauge : panel.Gauges) {
-        uint32_t* const benchPixels = gauge->Target.Pixels;
-        gauge->Target.Pixels = frame.Pixels.data();
-        bench::DrawTree(*gauge);
-        gauge->Target.Pixels = benchPixels;
-    }
-}
 
 bench::Frame EmptyFrameLike(const bench::Frame& model) {
     bench::Frame frame;
@@ -131,13 +79,13 @@ void BM_BenchTick(benchmark::State& state) {
 
 void BM_BenchCompose(benchmark::State& state) {
     bench::Frame frame = EmptyFrameLike(ThePanel->Bench->CurrentFrame());
-    ComposeFrame(*ThePanel, frame);
+    ThePanel->Bench->RedrawInto(frame);
     if (frame.Pixels != ThePanel->Bench->CurrentFrame().Pixels) {
         state.SkipWithError("composing alone gives another frame than the last tick");
         return;
     }
     for (auto _ : state) {
-        ComposeFrame(*ThePanel, frame);
+        ThePanel->Bench->RedrawInto(frame);
         benchmark::DoNotOptimize(frame.Pixels.data());
         benchmark::ClobberMemory();
     }
@@ -249,38 +197,12 @@ struct SdlPanel {
         return Surfaces.back().get();
     }
 
-    void AddGauge(const bench::GaugeInstance& gauge, const SDL_Rect& frameRect) {
+    void Add(const bench::ShownPicture& shown, const SDL_Rect& frameRect) {
         const SDL_Rect clip =
-            Intersection({gauge.X, gauge.Y, gauge.Width, gauge.Height}, frameRect);
-        for (const bench::ElementState& element : gauge.Elements) {
-            const ElementRecord* record = element.Element;
-            const int x = gauge.X + record->X;
-            const int y = gauge.Y + record->Y;
-            switch (record->Kind) {
-            case ElementStaticImage:
-                Layers.push_back({Keep(PictureSurface(element.Pictures[0])), x, y, clip});
-                break;
-            case ElementSlidingImage:
-                Layers.push_back({Keep(PictureSurface(element.Pictures[0])),
-                                  gauge.X + element.PlaceX, gauge.Y + element.PlaceY, clip});
-                break;
-            case ElementIcon:
-                if (element.IconPicture >= 0)
-                    Layers.push_back(
-                        {Keep(PictureSurface(element.Pictures[element.IconPicture])), x, y, clip});
-                break;
-            case ElementMovingImage: {
-                const SDL_Rect window =
-                    Intersection({x, y, element.Mask.Width, element.Mask.Height}, clip);
-                Layers.push_back({Keep(PictureSurface(element.Pictures[0])), x + element.PlaceX,
-                                  y + element.PlaceY, window});
-                Layers.push_back({Keep(DrawOverSurface(element.Mask)), x, y, clip});
-                break;
-            }
-            default:
-                break;
-            }
-        }
+            Intersection({shown.ClipX, shown.ClipY, shown.ClipWidth, shown.ClipHeight}, frameRect);
+        SurfacePointer surface = shown.Picture != nullptr ? PictureSurface(*shown.Picture)
+                                                          : DrawOverSurface(*shown.Mask);
+        Layers.push_back({Keep(std::move(surface)), shown.X, shown.Y, clip});
     }
 };
 
@@ -296,8 +218,11 @@ bool BuildSdlPanel(const Panel& panel, SdlPanel& sdl, std::string& error) {
     sdl.Background = SDL_MapRGB(sdl.Frame->format, (background >> 16) & 0xFF,
                                 (background >> 8) & 0xFF, background & 0xFF);
     const SDL_Rect frameRect{0, 0, frame.Width, frame.Height};
-    for (const bench::GaugeInstance* gauge : panel.Gauges)
-        sdl.AddGauge(*gauge, frameRect);
+    std::vector<bench::ShownPicture> shown;
+    if (!panel.Bench->ShownPictures(shown, error))
+        return false;
+    for (const bench::ShownPicture& picture : shown)
+        sdl.Add(picture, frameRect);
     for (const SurfacePointer& surface : sdl.Surfaces) {
         if (surface == nullptr) {
             error = SDL_GetError();

@@ -1,27 +1,9 @@
 // 8-bit palette pictures and their BMP encoding.
 #include "bitmap8.h"
 
-#include <fstream>
-#include <iterator>
+#include "byte_order.h"
 
 namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-uint32_t Get16(const uint8_t* p) {
-    return p[0] | (p[1] << 8);
-}
-uint32_t Get32(const uint8_t* p) {
-    return Get16(p) | (Get16(p + 2) << 16);
-}
 
 constexpr uint32_t FileHeaderSize = 14;
 constexpr uint32_t InfoHeaderSize = 40;
@@ -56,20 +38,20 @@ std::vector<uint8_t> EncodeBmp(const Bitmap8& picture) {
     out.reserve(pixelOffset + imageSize);
     out.push_back('B');
     out.push_back('M');
-    Put32(out, pixelOffset + imageSize);
-    Put32(out, 0);
-    Put32(out, pixelOffset);
-    Put32(out, InfoHeaderSize);
-    Put32(out, static_cast<uint32_t>(picture.Width));
-    Put32(out, static_cast<uint32_t>(picture.Height)); // positive: bottom-up rows
-    Put16(out, 1);                                     // planes
-    Put16(out, 8);                                     // bits per pixel
-    Put32(out, 0);                                     // no compression
-    Put32(out, imageSize);
-    Put32(out, 2835); // 72 dpi
-    Put32(out, 2835);
-    Put32(out, 256);
-    Put32(out, 0);
+    AppendLittle32(out, pixelOffset + imageSize);
+    AppendLittle32(out, 0);
+    AppendLittle32(out, pixelOffset);
+    AppendLittle32(out, InfoHeaderSize);
+    AppendLittle32(out, static_cast<uint32_t>(picture.Width));
+    AppendLittle32(out, static_cast<uint32_t>(picture.Height)); // positive: bottom-up rows
+    AppendLittle16(out, 1);                                     // planes
+    AppendLittle16(out, 8);                                     // bits per pixel
+    AppendLittle32(out, 0);                                     // no compression
+    AppendLittle32(out, imageSize);
+    AppendLittle32(out, 2835); // 72 dpi
+    AppendLittle32(out, 2835);
+    AppendLittle32(out, 256);
+    AppendLittle32(out, 0);
     for (const PaletteColour& colour : picture.Palette) {
         out.push_back(colour.Blue);
         out.push_back(colour.Green);
@@ -85,31 +67,37 @@ std::vector<uint8_t> EncodeBmp(const Bitmap8& picture) {
     return out;
 }
 
-bool DecodeBmp(const uint8_t* bytes, size_t size, Bitmap8& picture) {
-    if (bytes == nullptr || size < FileHeaderSize + InfoHeaderSize || bytes[0] != 'B' ||
-        bytes[1] != 'M')
-        return false;
-    const uint32_t pixelOffset = Get32(bytes + 10);
+BmpDecoding DecodeBmp(const uint8_t* bytes, size_t size, Bitmap8& picture) {
+    if (bytes == nullptr || size < FileHeaderSize + InfoHeaderSize)
+        return {"shorter than the BMP headers"};
+    if (bytes[0] != 'B' || bytes[1] != 'M')
+        return {"not a BMP file (no \"BM\")"};
+    const uint32_t pixelOffset = ReadLittle32(bytes + 10);
     const uint8_t* info = bytes + FileHeaderSize;
-    const uint32_t infoSize = Get32(info);
-    const int32_t width = static_cast<int32_t>(Get32(info + 4));
-    const int32_t rawHeight = static_cast<int32_t>(Get32(info + 8));
-    if (infoSize < InfoHeaderSize || Get16(info + 12) != 1 || Get16(info + 14) != 8 ||
-        Get32(info + 16) != 0)
-        return false;
+    const uint32_t infoSize = ReadLittle32(info);
+    const int32_t width = static_cast<int32_t>(ReadLittle32(info + 4));
+    const int32_t rawHeight = static_cast<int32_t>(ReadLittle32(info + 8));
+    if (infoSize < InfoHeaderSize)
+        return {"info header shorter than 40 bytes"};
+    if (ReadLittle16(info + 12) != 1)
+        return {"not one plane"};
+    if (ReadLittle16(info + 14) != 8)
+        return {"not 8 bits per pixel"};
+    if (ReadLittle32(info + 16) != 0)
+        return {"compressed"};
     if (width <= 0 || width > 65536 || rawHeight == 0 || rawHeight < -65536 || rawHeight > 65536)
-        return false;
+        return {"width or height out of range"};
     const bool bottomUp = rawHeight > 0;
     const int height = bottomUp ? rawHeight : -rawHeight;
-    uint32_t colours = Get32(info + 32);
+    uint32_t colours = ReadLittle32(info + 32);
     if (colours == 0 || colours > 256)
         colours = 256;
     const size_t paletteStart = FileHeaderSize + static_cast<size_t>(infoSize);
     if (paletteStart > size || (size - paletteStart) / 4 < colours)
-        return false;
+        return {"palette past the end of the file"};
     const size_t stride = RowStride(width);
     if (pixelOffset > size || (size - pixelOffset) / stride < static_cast<size_t>(height))
-        return false;
+        return {"pixel rows past the end of the file"};
 
     Bitmap8 decoded(width, height);
     for (uint32_t i = 0; i < colours; ++i) {
@@ -123,20 +111,5 @@ bool DecodeBmp(const uint8_t* bytes, size_t size, Bitmap8& picture) {
             decoded.Pixels[static_cast<size_t>(y) * width + x] = source[x];
     }
     picture = std::move(decoded);
-    return true;
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
+    return {};
 }

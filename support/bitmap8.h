@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 struct PaletteColour {
@@ -29,9 +29,12 @@ struct Bitmap8 {
 // a 256-entry palette, rows bottom-up.
 std::vector<uint8_t> EncodeBmp(const Bitmap8& picture);
 
-// Parses the BMP form written by EncodeBmp (8 bits per pixel, uncompressed, either row order).
-// Returns false and leaves `picture` untouched on any malformed or unsupported input.
-bool DecodeBmp(const uint8_t* bytes, size_t size, Bitmap8& picture);
+// What DecodeBmp made of a file: true when it took it, else the reason it refused it.
+struct BmpDecoding {
+    const char* Refusal = nullptr; // one line, e.g. "not 8 bits per pixel"
+    explicit operator bool() const { return Refusal == nullptr; }
+};
 
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
-bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Parses the BMP form written by EncodeBmp (8 bits per pixel, uncompressed, either row order).
+// On any malformed or unsupported input, leaves `picture` untouched and says why.
+BmpDecoding DecodeBmp(const uint8_t* bytes, size_t size, Bitmap8& picture);
