@@ -278,7 +278,6 @@ class FuzzProcess {
         Folder = std::filesystem::temp_directory_path(error) / InsName;
         std::filesystem::create_directories(Folder / "Sound", error);
         WriteClickFile((Folder / "Sound" / "TORV_Click1.wav").string().c_str());
-        UseSharedBlockNames(InsName.c_str(), TransferName.c_str());
         SetAudioDevice(&FakeAudioDevice);
         SetMessageSink(&MessageRecorder);
         Table = MakeTable();
@@ -291,6 +290,9 @@ class FuzzProcess {
         std::filesystem::remove_all(Folder, error);
         std::fprintf(stderr, "veldra_unit_fuzz: %lld click and tick rounds\n", Host().Rounds);
     }
+
+    // A fresh load of the module forgets the names: they are given again before every install.
+    void NameBlocks() const { UseSharedBlockNames(InsName.c_str(), TransferName.c_str()); }
 
     // The unit loads its click from a path relative to the working folder: ours, while it does.
     // libFuzzer's own paths may be relative too, so the folder changes back at once.
@@ -314,8 +316,8 @@ void StartUnit() {
     Host(); // made first, so that it outlives the process record that reports from it
     static FuzzProcess process;
     ResetModuleRecords();
-    ResetDisplayCallbackState();
-    ResetHostVariables();
+    ConnectVeldraModule();
+    process.NameBlocks();
     ResetFakeAudio();
     RecordedMessages().clear();
     Host().Values.clear();
