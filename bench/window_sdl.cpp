@@ -187,7 +187,7 @@ class Session : public WindowView {
         return static_cast<int64_t>(whole);
     }
 
-    double TimeScale() const { return Scale; }
+    double TimeScale() const override { return Scale; }
 
     // Handles pending events.
     void HandleEvents() {
