@@ -167,6 +167,17 @@ const CLI::Validator FiniteSeconds(
     },
     "0 to 86400", "FiniteSeconds");
 
+// A time scale is a real number in the window's range, never "nan".
+const CLI::Validator TimeScaleRange(
+    [](std::string& text) -> std::string {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) ||
+            value < MinTimeScale || value > MaxTimeScale)
+            return "must be a number from 0.25 to 64";
+        return {};
+    },
+    "0.25 to 64", "TimeScaleRange");
+
 struct CommandLine {
     std::string PanelPath, GaugePath, ScenarioPath, SimFolder;
     RunOptions Options;
@@ -189,6 +200,10 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
         ->check(FiniteSeconds);
     app.add_option("--zoom", line.Options.Zoom, "Window zoom, a whole factor")
         ->check(CLI::Range(1, 16));
+    app.add_option("--time-scale", line.Options.TimeScale,
+                   "Window: simulated seconds per real second (keys [ and ] halve and double "
+                   "it); headless runs go as fast as they can")
+        ->check(TimeScaleRange);
     app.add_option("--png", line.Options.PngPath, "Write the last frame to this PNG file");
     app.add_option("--frames", line.Options.FramesFolder,
                    "Write one PNG a simulated second into this folder");

@@ -19,7 +19,12 @@ struct RunOptions {
     std::string RecordPath;   // window: what the person did, as a scenario; absolute, or empty
     std::string ScenarioPath; // the scenario the run follows, for the recording's header
     bool Inspect = false;     // window: a side panel with the shared INS records
+    double TimeScale = 1.0;   // window: simulated seconds per real second
 };
+
+// The window's time scales; its keys halve and double within them.
+inline constexpr double MinTimeScale = 0.25;
+inline constexpr double MaxTimeScale = 64.0;
 
 // A window front end: runs the bench until the window closes, the scenario quits or the time is
 // up. Returns the exit code, or WindowUnavailable when no display can be opened.

@@ -1,4 +1,5 @@
-// The SDL2 window front end: the panel at an integer zoom, 18 ticks a second; mouse clicks, the
+// The SDL2 window front end: the panel at an integer zoom, 18 frames a real second and as many
+// ticks a frame as the time scale asks; mouse clicks, the
 // keys of the controls files, a hand cursor over controls, a help overlay, the INS side panel
 // and the recording of a session as a scenario.
 #include "window_sdl.h"
@@ -13,6 +14,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -165,7 +167,7 @@ class Session : public WindowView {
   public:
     Session(Bench& bench, Window& window, const RunOptions& options)
         : Gauges(bench), Shown(window), Options(options), ZoomFactor(options.Zoom),
-          Inspecting(options.Inspect) {}
+          Inspecting(options.Inspect), Scale(options.TimeScale) {}
 
     bool ShowsHandCursor() const override {
         return Shown.Hand != nullptr && SDL_GetCursor() == Shown.Hand;
@@ -175,6 +177,17 @@ class Session : public WindowView {
 
     int64_t Tick = 0;
     bool Open = true;
+
+    // The ticks due in the next frame: the time scale's share, fractions carried over, so a
+    // scale of 0.25 runs a tick every fourth frame.
+    int64_t TicksThisFrame() {
+        TicksOwed += Scale;
+        const double whole = std::floor(TicksOwed);
+        TicksOwed -= whole;
+        return static_cast<int64_t>(whole);
+    }
+
+    double TimeScale() const override { return Scale; }
 
     // Handles pending events.
     void HandleEvents() {
@@ -247,11 +260,33 @@ class Session : public WindowView {
             Rezoom(ZoomFactor + 1);
         } else if (key.sym == SDLK_MINUS || key.sym == SDLK_KP_MINUS) {
             Rezoom(ZoomFactor - 1);
+        } else if (key.sym == SDLK_LEFTBRACKET) {
+            Rescale(Scale / 2.0);
+        } else if (key.sym == SDLK_RIGHTBRACKET) {
+            Rescale(Scale * 2.0);
         } else if (!control) {
             PressKey(KeyName(key.sym));
         }
     }
 
+    void Rescale(double scale) {
+        Scale = std::clamp(scale, MinTimeScale, MaxTimeScale);
+        TicksOwed = 0.0;
+        ShowTitle();
+    }
+
+  public:
+    // The title names the time scale whenever it is not real time.
+    void ShowTitle() const {
+        std::ostringstream title;
+        title << "gaugebench";
+        if (Scale != 1.0)
+            title << " x" << Scale;
+        title << " (F1: keys)";
+        SDL_SetWindowTitle(Shown.Handle, title.str().c_str());
+    }
+
+  private:
     void Rezoom(int zoom) {
         ZoomFactor = std::clamp(zoom, 1, MaxZoom);
         const Frame& frame = Gauges.CurrentFrame();
@@ -363,9 +398,12 @@ class Session : public WindowView {
                 lines.push_back(line);
             }
         }
-        for (const char* line : {"", "F1 HELP   + - ZOOM", "ESC OR CTRL-Q QUIT",
-                                 "KEYS GO TO THE GAUGE UNDER THE POINTER"})
-            lines.emplace_back(line);
+        std::ostringstream scale;
+        scale << "[ ] TIME SCALE HALF/DOUBLE (NOW X" << Scale << ")";
+        for (const std::string& line : {std::string(), std::string("F1 HELP   + - ZOOM"),
+                                        scale.str(), std::string("ESC OR CTRL-Q QUIT"),
+                                        std::string("KEYS GO TO THE GAUGE UNDER THE POINTER")})
+            lines.push_back(line);
         return lines;
     }
 
@@ -440,6 +478,8 @@ class Session : public WindowView {
     int FeedbackLeft = 0;
     Frame Display;
     Recorder Record;
+    double Scale;
+    double TicksOwed = 0.0;
     std::map<std::string, std::string> LastValues;
     std::map<std::string, int64_t> ChangedAt;
 };
@@ -501,32 +541,51 @@ int RunWindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& 
     ScenarioTarget target{
         bench, [&session](int x, int y) { PushClick(x, y, session.Zoom()); },
         [&session](int gauge, const Control& control) { session.ScriptedPress(gauge, control); }};
+    session.ShowTitle();
     const int64_t ticks = std::llround(options.Seconds * TicksPerSecond);
     const uint64_t start = SDL_GetTicks64();
     std::string error;
-    for (int64_t tick = 0; ticks == 0 || tick < ticks; ++tick) {
-        session.Tick = tick;
-        if (hook)
-            hook(tick, session);
-        session.HandleEvents();
-        if (!session.Open || StopSignalled())
+    int64_t tick = 0;
+    bool running = true;
+    // A frame a real tick; the frame runs as many simulated ticks as the time scale asks.
+    for (int64_t frame = 0; running; ++frame) {
+        const int64_t due = session.TicksThisFrame();
+        if (due == 0) {
+            session.HandleEvents();
+            running = session.Open && !StopSignalled();
+        }
+        for (int64_t step = 0; running && step < due; ++step, ++tick) {
+            if (ticks != 0 && tick >= ticks) {
+                running = false;
+                break;
+            }
+            session.Tick = tick;
+            if (hook)
+                hook(tick, session);
+            session.HandleEvents();
+            if (!session.Open || StopSignalled()) {
+                running = false;
+                break;
+            }
+            ApplyScenario(scenario, target, tick);
+            if (target.StopRequested) {
+                PushQuit(); // closes through the same path as the window's close button
+                target.StopRequested = false;
+            }
+            const bool ran = bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error);
+            PrintTrace(bench, out);
+            if (!ran) {
+                err << "gaugebench: " << error << "\n";
+                return 1;
+            }
+        }
+        if (!running)
             break;
-        ApplyScenario(scenario, target, tick);
-        if (target.StopRequested) {
-            PushQuit(); // closes through the same path as the window's close button
-            target.StopRequested = false;
-        }
-        const bool ran = bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error);
-        PrintTrace(bench, out);
-        if (!ran) {
-            err << "gaugebench: " << error << "\n";
-            return 1;
-        }
         session.Present();
-        const uint64_t due = start + static_cast<uint64_t>((tick + 1) * 1000 / TicksPerSecond);
+        const uint64_t shownBy = start + static_cast<uint64_t>((frame + 1) * 1000 / TicksPerSecond);
         const uint64_t now = SDL_GetTicks64();
-        if (due > now)
-            SDL_Delay(static_cast<uint32_t>(due - now));
+        if (shownBy > now)
+            SDL_Delay(static_cast<uint32_t>(shownBy - now));
     }
     session.HandleEvents(); // a click still queued is delivered before the gauges are killed
     if (!session.WriteRecording(err))

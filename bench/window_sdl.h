@@ -14,6 +14,8 @@ class WindowView {
     virtual ~WindowView() = default;
     virtual bool ShowsHandCursor() const = 0;
     virtual int Zoom() const = 0;
+    // Simulated seconds a real second, as --time-scale and the [ and ] keys set it.
+    virtual double TimeScale() const = 0;
     // What the window showed last: the frame with the window's own marks, help and side panel.
     virtual const Frame& ShownFrame() const = 0;
 };
