@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 cmake/install-packages.sh build || { echo "test.sh: installing packages failed" >&2; exit 1; }
 
 failed=()
+echo "=== formatting"
+cmake/check-format.sh || failed+=("formatting")
 for preset in native native-asan windows fuzz; do
     echo "=== $preset: configure and build"
     if ! cmake --preset "$preset" >/dev/null || ! cmake --build --preset "$preset"; then

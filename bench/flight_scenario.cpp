@@ -95,11 +95,9 @@ bool MakeAutopilot(const std::vector<std::string>& arguments, ScenarioStep& step
 
 const std::vector<ScenarioCommand>& FlightCommands() {
     static const std::vector<ScenarioCommand> commands = {
-        {"aircraft", "aircraft <position> heading <degrees> tas <knots>", -6,
-         MakeAircraft},
+        {"aircraft", "aircraft <position> heading <degrees> tas <knots>", -6, MakeAircraft},
         {"wind", "wind <from>/<knots>", -1, MakeWind},
-        {"autopilot", "autopilot nav | autopilot heading <degrees>", -1,
-         MakeAutopilot},
+        {"autopilot", "autopilot nav | autopilot heading <degrees>", -1, MakeAutopilot},
     };
     return commands;
 }

@@ -69,7 +69,7 @@ TEST_P(ControlStep, ClicksOnceAndChangesOnlyItsField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlStep, ::testing::ValuesIn(StepCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 using Controls = CduTest;
 

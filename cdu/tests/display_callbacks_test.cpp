@@ -230,7 +230,7 @@ TEST_P(DisplayDigits, ShowTheirCharactersInTreeOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisplayDigits, ::testing::ValuesIn(DisplayCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(CharacterValue, DigitsCountAsThemselvesEverythingElseAsZero) {
     for (char c = '0'; c <= '9'; ++c)

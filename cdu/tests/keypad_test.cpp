@@ -235,7 +235,7 @@ TEST_P(KeypadSequence, LeavesStateLampsAndClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeypadSequence, ::testing::ValuesIn(KeypadCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 using Keypad = CduTest;
 

@@ -212,7 +212,7 @@ TEST_P(SoundCreationFailure, FailsWithItsMessageAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SoundCreationFailure, ::testing::ValuesIn(CreationFailures),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(SoundPlayer, ADeviceHandingOutTooSmallARegionFailsTheCreation) {
     FakeAudio().LockShortBy = 1;

@@ -307,6 +307,6 @@ TEST_P(WaveReaderBackend, OpensAPathWithBackslashes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WaveReaderBackend, ::testing::ValuesIn(Backends()),
-                         [](const auto& info) { return std::string(info.param->Name); });
+                         [](const auto& row) { return std::string(row.param->Name); });
 
 } // namespace
