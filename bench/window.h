@@ -6,6 +6,6 @@
 namespace bench {
 
 // The front end that gaugebench hands a run to, or null when this build has none.
-WindowFrontEnd WindowBackEnd();
+WindowFrontEnd BuiltWindowFrontEnd();
 
 } // namespace bench

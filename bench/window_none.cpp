@@ -3,7 +3,7 @@
 
 namespace bench {
 
-WindowFrontEnd WindowBackEnd() {
+WindowFrontEnd BuiltWindowFrontEnd() {
     return nullptr;
 }
 

@@ -606,7 +606,7 @@ int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options,
 
 } // namespace
 
-WindowFrontEnd WindowBackEnd() {
+WindowFrontEnd BuiltWindowFrontEnd() {
     return RunWindow;
 }
 

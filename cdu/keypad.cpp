@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int LatitudeDigits = 5;  // DD MM m
-constexpr int LongitudeDigits = 6; // DDD MM m
+constexpr int LatitudeDigitCount = 5;  // DD MM m
+constexpr int LongitudeDigitCount = 6; // DDD MM m
 constexpr double LatitudeLimit = 90.001;
 constexpr double LongitudeLimit = 180.001;
 
@@ -126,9 +126,9 @@ void OpenPositionEntry(int key) {
 void KeyDigit(int digit) {
     const int32_t pos = Entry.EntryDigitPos;
     if (ReadShared(SharedIns->TrackChangeActive) != 1) {
-        if (Entry.EntryLonActive == 0 && pos >= 1 && pos <= LatitudeDigits)
+        if (Entry.EntryLonActive == 0 && pos >= 1 && pos <= LatitudeDigitCount)
             Entry.EntryLat = ShiftInDigit(Entry.EntryLat, digit);
-        if (Entry.EntryLonActive != 0 && pos >= 1 && pos <= LongitudeDigits)
+        if (Entry.EntryLonActive != 0 && pos >= 1 && pos <= LongitudeDigitCount)
             Entry.EntryLon = ShiftInDigit(Entry.EntryLon, digit);
     } else {
         if (pos == 1)
