@@ -17,18 +17,11 @@ Bytes PcmFormat(uint16_t channels, uint32_t rate, uint16_t bits) {
 
 namespace {
 
-// Unique per process and file, since the test cases of one program may run side by side.
+// Unique per process and file. Every test case runs in a folder of its own, so the name stays
+// short: mmioOpen refuses a path of 128 characters or more.
 std::string UniqueName(const std::string& tag) {
     static int serial = 0;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "fixture_";
-    name += test ? std::string(test->test_suite_name()) + "_" + test->name() : "fuzz";
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name + "_" + tag + "_" + std::to_string(++serial) + ".wav";
+    return "fixture_" + tag + "_" + std::to_string(++serial) + ".wav";
 }
 
 } // namespace
