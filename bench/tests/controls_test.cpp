@@ -20,12 +20,19 @@ const char* const ProbeControls = "# the probe's three areas\n"
                                   "RIGHT  25  5  r\n"
                                   "BOTTOM 20 15  B Space\n";
 
+// Copies the probe module, replacing an earlier run's copy. The destination is removed first:
+// mingw's copy_file refuses an existing file even when asked to overwrite it.
+void CopyProbe(const std::string& destination) {
+    std::error_code ignored;
+    std::filesystem::remove(destination, ignored);
+    std::filesystem::copy_file(Probe, destination);
+}
+
 // A copy of the probe module in a folder of the test's own, with `controls` beside it.
 std::string ProbeWithControls(const std::string& folder, const std::string& controls) {
     const std::string dir = Folder() + "/" + folder;
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(Probe, dir + "/BenchProbe.gau",
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyProbe(dir + "/BenchProbe.gau");
     WriteText(folder + "/BenchProbe.controls", controls);
     return dir + "/BenchProbe.gau";
 }
@@ -78,8 +85,7 @@ TEST(Controls, BadControlsFilesEndWithOneLineAndExitOne) {
     // A folder where the controls file should be.
     const std::string folderCase = Folder() + "/folder";
     std::filesystem::create_directories(folderCase + "/BenchProbe.controls");
-    std::filesystem::copy_file(Probe, folderCase + "/BenchProbe.gau",
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyProbe(folderCase + "/BenchProbe.gau");
     cases.push_back({{"--gauge", folderCase + "/BenchProbe.gau"}, "cannot read controls file"});
     ExpectEachFailsCleanly(cases);
 }
