@@ -4,6 +4,7 @@
 // replayed headless ends on the same frame and the same INS records.
 #include "bench.h"
 #include "png_file.h"
+#include "sdl_events.h"
 #include "shared_block.h"
 #include "window_sdl.h"
 
@@ -34,14 +35,6 @@ Blocks OpenBlocks() {
                 MapSharedBlock(CreateSharedBlock(sizeof(InsState), InsStateBlockName))),
             static_cast<InsTransfer*>(
                 MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), InsTransferBlockName)))};
-}
-
-void PushKey(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
 }
 
 void PushMouse(Uint32 type, int x, int y) {

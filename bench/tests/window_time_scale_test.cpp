@@ -1,6 +1,7 @@
 // The window's time scale under a virtual X server: --time-scale sets it, [ and ] halve and
 // double it within 0.25 and 64, and a bounded run ends on its tick whatever the scale.
 #include "bench.h"
+#include "sdl_events.h"
 #include "window_sdl.h"
 
 #include <SDL.h>
@@ -10,14 +11,6 @@
 #include <sstream>
 
 namespace {
-
-void PushKey(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
 
 void PushKeys(SDL_Keycode key, int count) {
     for (int i = 0; i < count; ++i)
