@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the fuzz preset for SECONDS each, two at a time, and prints one table:
 # executions, coverage (libFuzzer's final cov and ft) and findings per target.
-# Usage: tools/fuzz.sh SECONDS [TARGET...]
+# Usage: tools/fuzz.sh SECONDS [TARGET...]   (FUZZ_JOBS=N runs N at a time; TMPDIR defaults to /dev/shm)
 # The corpus grows in build/fuzz-corpus/<target> (outside the source tree, kept between runs);
 # findings are written to build/fuzz-corpus/<target>.findings, logs beside them.
 set -uo pipefail
@@ -20,6 +20,11 @@ if [[ ! -f "$list" ]]; then
     cmake --preset fuzz >/dev/null && cmake --build --preset fuzz || exit 1
 fi
 jobs=${FUZZ_JOBS:-2}
+# The WAV reader's target writes every input to a file and reads it back seven times: on a
+# memory-backed folder it runs about six times faster than on a disk's /tmp.
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
 root=build/fuzz-corpus
 mkdir -p "$root"
 
