@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 inline uint16_t ReadLittle16(const uint8_t* bytes) {
@@ -37,4 +38,12 @@ inline void AppendLittle32(std::vector<uint8_t>& out, uint32_t value) {
 inline void AppendFourCc(std::vector<uint8_t>& out, const char* code) {
     for (int i = 0; i < 4; ++i) // byte by byte: GCC 12 misreads a 4-byte insert at -O3
         out.push_back(static_cast<uint8_t>(code[i]));
+}
+
+// A record's bytes as they stand, for comparing records byte for byte: floating-point fields
+// too, where 0.0 and -0.0 differ and a NaN equals itself.
+template <class Record> std::vector<uint8_t> BytesOf(const Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    return {bytes, bytes + sizeof record};
 }

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <optional>
 
 // Parses argv into app. Returns the exit code when the program is to end at once (help shown:
@@ -25,4 +26,18 @@ inline std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* 
         return 1;
     }
     return std::nullopt;
+}
+
+// Runs a program's body. An exception that escapes it (memory exhausted, a file-system error)
+// ends the program with one line "<program>: <what>" and exit code 1, never std::terminate.
+template <class Body>
+int RunProgram(const char* program, Body&& body, int argc, char** argv) noexcept {
+    try {
+        return body(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", program, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: stopped by an unexpected error\n", program);
+    }
+    return 1;
 }

@@ -3,6 +3,7 @@
 // recorded by control name, the pointer over a key is the hand, and the recorded session
 // replayed headless ends on the same frame and the same INS records.
 #include "bench.h"
+#include "byte_order.h"
 #include "png_file.h"
 #include "sdl_events.h"
 #include "shared_block.h"
@@ -15,7 +16,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -183,7 +183,7 @@ TEST(WindowKeys, KeysAWaypointAndALegRecordedAndReplayed) {
                 windowFrame.Height == replayFrame.Height &&
                 windowFrame.Pixels == replayFrame.Pixels)
         << "the replay's last frame differs from the window's";
-    EXPECT_EQ(std::memcmp(blocks.Ins, &afterWindow, sizeof(InsState)), 0);
+    EXPECT_EQ(BytesOf(*blocks.Ins), BytesOf(afterWindow));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The WPT thumbwheel, the selectors, HOLD and WARN: one step per click, wrapping around.
+#include "byte_order.h"
 #include "cdu_test_support.h"
 
 #include "controls.h"
 
 #include <climits>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,7 @@ TEST_P(ControlStep, ClicksOnceAndChangesOnlyItsField) {
     expected.*c.Field = c.After;
     Press(c.Handler);
     EXPECT_EQ(Ins().*c.Field, c.After);
-    EXPECT_EQ(std::memcmp(&Ins(), &expected, sizeof expected), 0);
+    EXPECT_EQ(BytesOf(Ins()), BytesOf(expected));
     EXPECT_EQ(ClickCount, 1);
 }
 
@@ -111,8 +111,8 @@ TEST_F(Controls, WarnOnlyClicks) {
     const CduEntry entryBefore = Entry;
     Press(WarnHandler);
     EXPECT_EQ(ClickCount, 1);
-    EXPECT_EQ(std::memcmp(&Ins(), &before, sizeof before), 0);
-    EXPECT_EQ(std::memcmp(&Entry, &entryBefore, sizeof entryBefore), 0);
+    EXPECT_EQ(BytesOf(Ins()), BytesOf(before));
+    EXPECT_EQ(BytesOf(Entry), BytesOf(entryBefore));
 }
 
 } // namespace

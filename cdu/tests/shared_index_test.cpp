@@ -1,12 +1,12 @@
 // A WptIndex outside 0-9, left by another process, must never reach outside the waypoint
 // arrays: it indexes waypoint 0, and the thumbwheel steps from it as from 0.
+#include "byte_order.h"
 #include "cdu_test_support.h"
 
 #include "controls.h"
 #include "keypad.h"
 
 #include <climits>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -54,7 +54,7 @@ TEST_P(ForeignWptIndex, InsertStoresIntoWaypoint0AndNothingElse) {
     EXPECT_NEAR(double{Block->WptLon[0]}, 100.25, 1e-12); // written back up to rounding
     expected.WptLat[0] = 11.0;
     expected.WptLon[0] = Block->WptLon[0];
-    EXPECT_EQ(std::memcmp(Block.get(), &expected, sizeof expected), 0);
+    EXPECT_EQ(BytesOf(*Block), BytesOf(expected));
 }
 
 TEST_P(ForeignWptIndex, WheelStepsAsFromZero) {

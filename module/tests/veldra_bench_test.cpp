@@ -1,6 +1,7 @@
 // The unit driven through the bench: click sequences on the real mouse areas, by position,
 // with the state, entry, lamps and clicks they must leave; renders of the whole unit; and a
 // shared memory that another process fills with random bytes between clicks and ticks.
+#include "byte_order.h"
 #include "module_fixture.h"
 
 #include "bench.h"
@@ -13,7 +14,6 @@
 #include "veldra_pictures.h"
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -233,7 +233,7 @@ const SequenceCase SequenceCases[] = {
     {"WARN only clicks", [](InsState&) {}, "WARN", 1,
      [](const InsState& s) {
          const InsState fresh{};
-         EXPECT_EQ(std::memcmp(&s, &fresh, sizeof fresh), 0);
+         EXPECT_EQ(BytesOf(s), BytesOf(fresh));
      }},
     {"plain keys from Idle click once each", [](InsState&) {}, "0 1 3 5 7 9", 6,
      [](const InsState& s) { EXPECT_EQ(s.InsertActive, 0); }},
@@ -279,8 +279,8 @@ TEST_F(VeldraBenchTest, ClickSequencesThroughTheMouseAreas) {
             EXPECT_EQ(Lamp(HoldButtonCallback), SharedIns->HoldActive);
             Press("CLR");
         }
-        EXPECT_EQ(std::memcmp(&states[0], &states[1], sizeof(InsState)), 0);
-        EXPECT_EQ(std::memcmp(&entries[0], &entries[1], sizeof(CduEntry)), 0);
+        EXPECT_EQ(BytesOf(states[0]), BytesOf(states[1]));
+        EXPECT_EQ(BytesOf(entries[0]), BytesOf(entries[1]));
     }
 }
 

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Writes the click that the VELDRA unit plays on every control: 30 ms of "
                  "16-bit mono PCM at 22050 Hz.\n"
                  "The simulator reads it from Sound\\TORV_Click1.wav in its own folder.",
@@ -28,4 +30,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("clickgen", Run, argc, argv);
 }

@@ -36,9 +36,7 @@ bool ReadPairs(const std::vector<std::string>& words,
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Writes a C++ source that embeds 8-bit BMP files and lists them in the "
                  "GaugeResources table of a native gauge module.",
                  "embed_bitmaps"};
@@ -78,4 +76,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("embed_bitmaps", Run, argc, argv);
 }

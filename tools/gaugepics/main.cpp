@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Draws the Ball and skytape gauge pictures as 8-bit palette BMP files.\n"
                  "Ball: 4096_field.bmp, 4352_ball.bmp. skytape: 4096_window.bmp, "
                  "8192_scale.bmp, 8195_mask.bmp.\n"
@@ -38,4 +40,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("gaugepics", Run, argc, argv);
 }

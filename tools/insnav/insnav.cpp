@@ -98,9 +98,7 @@ void Fly(NavigatedFlight& flight, double timeScale, double runSeconds, InsState&
     PrintStatus(flight, ins);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"VELDRA's navigation source: flies an aircraft with the INS computer and keeps "
                  "the shared INS records current. Ctrl-C ends it.",
                  "insnav"};
@@ -147,4 +145,10 @@ int main(int argc, char** argv) {
     UnmapSharedBlock(insView);
     UnmapSharedBlock(transferView);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("insnav", Run, argc, argv);
 }

@@ -1,10 +1,9 @@
 // insprobe: reads and writes VELDRA's shared records by field name from outside the simulator,
 // as a navigation source would; also holds the blocks for a while, so that what others write
 // lives on between their runs.
+#include "command_line.h"
 #include "ins_fields.h"
 #include "shared_block.h"
-
-#include <CLI/CLI.hpp>
 
 #include <cctype>
 #include <cerrno>
@@ -187,9 +186,7 @@ void Watch(const Records& records, double perSecond) {
     std::fputs("\n", stdout);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Reads and writes the fields of VELDRA's shared INS records by name. Bad input "
                  "changes nothing and ends with one line and exit code 1.",
                  "insprobe"};
@@ -260,4 +257,10 @@ int main(int argc, char** argv) {
         PrintAll(records);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("insprobe", Run, argc, argv);
 }

@@ -34,9 +34,7 @@ void PrintDisplays(int second) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Runs the navigation cycle on a console: a distance to go falling at 450 knots "
                  "and a moving present position, and prints once a second what the two "
                  "displays hold at every data-selector position.",
@@ -66,4 +64,10 @@ int main(int argc, char** argv) {
         PrintDisplays(second);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("navdemo", Run, argc, argv);
 }

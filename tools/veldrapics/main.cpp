@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Draws the VELDRA unit's bitmaps as 8-bit palette BMP files.", "veldrapics"};
     std::string outputFolder;
     app.add_option("folder", outputFolder, "where the BMP files and pictures.cmake go")->required();
@@ -20,4 +22,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("veldrapics", Run, argc, argv);
 }
