@@ -2,6 +2,7 @@
 #include "module_image.h"
 
 #include "byte_order.h"
+#include "input_file.h"
 
 namespace bench {
 
@@ -134,6 +135,20 @@ bool CheckPeImage(const std::vector<uint8_t>& bytes, std::string& reason) {
             return Fail(reason, "it is cut short: a PE section lies beyond the end of the file");
     }
     return file.Inside || Fail(reason, "it is cut short inside its PE headers");
+}
+
+bool CheckModuleFile(const std::string& path, ImageCheck check, std::string& error) {
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadRegularFile(path, MaxModuleFileBytes, bytes, reason)) {
+        error = "cannot load module " + path + ": " + reason;
+        return false;
+    }
+    if (!check(bytes, reason)) {
+        error = path + " is not a gauge module: " + reason;
+        return false;
+    }
+    return true;
 }
 
 } // namespace bench

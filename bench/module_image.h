@@ -15,4 +15,11 @@ bool CheckElfImage(const std::vector<uint8_t>& file, std::string& reason);
 // A PE image: DOS and PE headers, section table and every section's raw data inside the file.
 bool CheckPeImage(const std::vector<uint8_t>& file, std::string& reason);
 
+using ImageCheck = bool (*)(const std::vector<uint8_t>& file, std::string& reason);
+
+// What every loader does before handing a path to the system: the file is read (a regular file
+// of sane size) and checked with the platform's `check`. False with `error` set to one line
+// naming the path.
+bool CheckModuleFile(const std::string& path, ImageCheck check, std::string& error);
+
 } // namespace bench

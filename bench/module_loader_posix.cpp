@@ -1,7 +1,6 @@
 // Module loading on POSIX systems: dlopen, exported symbols, and the GaugeResources table.
 #include "module_loader.h"
 
-#include "input_file.h"
 #include "module_image.h"
 
 #include <dlfcn.h>
@@ -33,16 +32,8 @@ class PosixModule final : public ModuleLibrary {
 } // namespace
 
 std::unique_ptr<ModuleLibrary> OpenModuleLibrary(const std::string& path, std::string& error) {
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!ReadRegularFile(path, MaxModuleFileBytes, bytes, reason)) {
-        error = "cannot load module " + path + ": " + reason;
+    if (!CheckModuleFile(path, CheckElfImage, error))
         return nullptr;
-    }
-    if (!CheckElfImage(bytes, reason)) {
-        error = path + " is not a gauge module: " + reason;
-        return nullptr;
-    }
     // A name without a slash would make dlopen search the library path instead.
     const std::string where = path.find('/') == std::string::npos ? "./" + path : path;
     void* handle = dlopen(where.c_str(), RTLD_NOW | RTLD_LOCAL);

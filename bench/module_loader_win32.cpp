@@ -2,7 +2,6 @@
 #include "module_loader.h"
 
 #include "byte_order.h"
-#include "input_file.h"
 #include "module_image.h"
 
 #include <windows.h>
@@ -68,16 +67,8 @@ class Win32Module final : public ModuleLibrary {
 } // namespace
 
 std::unique_ptr<ModuleLibrary> OpenModuleLibrary(const std::string& path, std::string& error) {
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!ReadRegularFile(path, MaxModuleFileBytes, bytes, reason)) {
-        error = "cannot load module " + path + ": " + reason;
+    if (!CheckModuleFile(path, CheckPeImage, error))
         return nullptr;
-    }
-    if (!CheckPeImage(bytes, reason)) {
-        error = path + " is not a gauge module: " + reason;
-        return nullptr;
-    }
     // No message box from the system when the file is not a loadable module.
     const UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     HMODULE handle = LoadLibraryA(path.c_str());
