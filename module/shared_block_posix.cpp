@@ -166,14 +166,14 @@ void* MapSharedBlock(const SharedBlockHandle& handle) {
     return view;
 }
 
-void UnmapSharedBlock(void* address) {
-    if (address == nullptr)
+void UnmapSharedBlock(void* view) {
+    if (view == nullptr)
         return;
     TableGuard guard;
-    for (View& view : Views) {
-        if (view.Address == address) {
-            munmap(view.Address, view.Length);
-            view = {};
+    for (View& mapped : Views) {
+        if (mapped.Address == view) {
+            munmap(mapped.Address, mapped.Length);
+            mapped = {};
             return;
         }
     }

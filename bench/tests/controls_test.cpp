@@ -71,7 +71,7 @@ TEST(Controls, BadControlsFilesEndWithOneLineAndExitOne) {
         {"LEFT 5\n", "BenchProbe.controls:1: expected: <control name> <x> <y> <key>"},
         {"LEFT five 5 L\n", "BenchProbe.controls:1: expected: <control name> <x> <y>"},
         {"LEFT 5 5 L\n\x7f"
-         "ELF\x01\x01\x01\x00\x00",
+         "ELF\x01\x01\x01",
          "BenchProbe.controls:2: binary data: it is no text file"},
         {std::string("LEFT 5 5 L\nRIGHT 25 5 \0R\n", 24),
          "BenchProbe.controls:2: binary data: it is no text file"},

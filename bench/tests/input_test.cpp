@@ -57,7 +57,7 @@ TEST(Input, BadFilesAndLinesEndWithOneLineAndExitOne) {
 TEST(Input, HostileInputIsRefusedBeforeItCostsMemoryOrFaults) {
     std::filesystem::create_directories(Folder() + "/folder.panel");
     WriteText("nulbyte.panel", std::string("gauge Bench\0Probe.gau 0 0\n", 26));
-    WriteText("nulbyte.scenario", std::string("0 set 1 2\n0 se\0t 1 2\n", 22));
+    WriteText("nulbyte.scenario", std::string("0 set 1 2\n0 se\0t 1 2\n", 21));
     WriteText("huge.panel", "# " + std::string(bench::MaxTextFileBytes, 'x') + "\n");
     std::string many;
     for (int i = 0; i < 10000; ++i)
