@@ -3,6 +3,6 @@
 #define _WIN32_WINNT 0x0600
 #include <windows.h>
 
-extern "C" __declspec(dllexport) unsigned long long ProbeTicks() {
+extern "C" __attribute__((dllexport)) unsigned long long ProbeTicks() {
     return GetTickCount64();
 }
