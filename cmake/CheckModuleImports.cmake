@@ -34,8 +34,9 @@ foreach(line IN LISTS lines)
     set(function "${CMAKE_MATCH_2}")
     set(version "${CMAKE_MATCH_3}")
     if(NOT version IN_LIST versions_up_to_xp_sp3)
-        list(APPEND bad_entries "${CMAKE_MATCH_1}!${function} needs Windows ${version}, later "
-                                "than XP SP3 (allowed: ${versions_up_to_xp_sp3})")
+        string(JOIN ", " known ${versions_up_to_xp_sp3})
+        list(APPEND bad_entries
+             "${CMAKE_MATCH_1}!${function} needs Windows ${version}, later than XP SP3 (${known})")
         continue()
     endif()
     list(APPEND allowed "${dll}!${function}")
@@ -88,8 +89,9 @@ if(imports EQUAL 0)
     message(FATAL_ERROR "${module_name}: no imports found in its import table; is it a PE module?")
 endif()
 if(refused)
-    string(REPLACE ";" "\n  " refused "${refused}")
-    message(FATAL_ERROR "${module_name} imports what Windows XP SP3 may not export "
-                        "(not on ${ALLOWLIST}):\n  ${refused}")
+    # One indented line per import, "module: DLL!function", which CMake prints unwrapped.
+    string(REPLACE ";" "\n  ${module_name}: " refused "${refused}")
+    message(FATAL_ERROR "imports that Windows XP SP3 may not export (not on ${ALLOWLIST}):\n"
+                        "  ${module_name}: ${refused}")
 endif()
 message(STATUS "${module_name}: all ${imports} imports are on the Windows XP SP3 allowlist")
