@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest 
           libsdl2-dev libstb-dev libcli11-dev libgif-dev)
 if [[ "${1:-build}" == build ]]; then
     packages+=(mingw-w64 g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth libgeographiclib-dev
-               clang libclang-rt-14-dev clang-format)
+               clang libclang-rt-14-dev clang-format dpkg-dev file)
 fi
 
 missing=()

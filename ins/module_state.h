@@ -6,8 +6,8 @@
 #include "ins_state.h"
 #include "panel.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 // ---------------------------------------------------------------------------------------------
 // The INS records
@@ -48,14 +48,28 @@ struct UnitModuleSteps {
     void (*PlayClick)() = nullptr;
 };
 
+// A shared block's name in a fixed array: the gauge module links no string runtime. A longer name
+// is cut at Capacity characters; a null one is empty.
+struct BlockName {
+    static constexpr size_t Capacity = 255;
+    char Text[Capacity + 1] = {};
+};
+
+constexpr BlockName MakeBlockName(const char* name) {
+    BlockName block;
+    for (size_t k = 0; name != nullptr && k < BlockName::Capacity && name[k] != '\0'; ++k)
+        block.Text[k] = name[k];
+    return block;
+}
+
 struct ModuleLifecycle {
     const UnitModuleSteps* Steps = nullptr;
     int LiveInstances = 0;   // installed and not yet killed
     bool SoundSetUp = false; // the click was set up by the first initialize
     void* InsView = nullptr; // the mapped blocks, or null
     void* TransferView = nullptr;
-    std::string InsBlockName = InsStateBlockName;
-    std::string TransferBlockName = InsTransferBlockName;
+    BlockName InsBlockName = MakeBlockName(InsStateBlockName);
+    BlockName TransferBlockName = MakeBlockName(InsTransferBlockName);
 };
 extern ModuleLifecycle Lifecycle;
 

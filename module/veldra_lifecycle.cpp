@@ -13,12 +13,10 @@
 #include "shared_block.h"
 #include "sound_player.h"
 
-#include <string>
-
 namespace {
 
-void* OpenAndMap(const std::string& name, uint32_t size) {
-    return MapSharedBlock(CreateSharedBlock(size, name.c_str()));
+void* OpenAndMap(const BlockName& name, uint32_t size) {
+    return MapSharedBlock(CreateSharedBlock(size, name.Text));
 }
 
 // Where a block cannot be opened, sized or mapped, the gauge keeps working on the private
@@ -92,6 +90,6 @@ bool SharedRecordsMapped() {
 }
 
 void UseSharedBlockNames(const char* insStateName, const char* insTransferName) {
-    Lifecycle.InsBlockName = insStateName;
-    Lifecycle.TransferBlockName = insTransferName;
+    Lifecycle.InsBlockName = MakeBlockName(insStateName);
+    Lifecycle.TransferBlockName = MakeBlockName(insTransferName);
 }

@@ -1,13 +1,13 @@
 // The audio device on Windows: DirectSound, loaded at run time so that a module still loads
 // where DSOUND.DLL is missing, and the audio compression manager's check.
 #include "audio_device.h"
+#include "heap_record.h"
 
 #include <windows.h>
 
 #include <dsound.h>
 #include <mmreg.h>
 #include <msacm.h>
-#include <new>
 
 struct AudioDevice {
     IDirectSound* Object;
@@ -23,8 +23,17 @@ constexpr int32_t Failed = -1;
 
 using DirectSoundCreateFunction = HRESULT(WINAPI*)(LPCGUID, LPDIRECTSOUND*, LPUNKNOWN);
 
+// Loaded once, at the first device, and kept for the life of the process. A plain flag, not a
+// function-local static: its guard would link the thread runtime, and the host calls one at a time.
+bool directSoundTried = false;
+HMODULE directSoundLibrary = nullptr;
+
 DirectSoundCreateFunction LoadDirectSound() {
-    static HMODULE library = LoadLibraryA("DSOUND.DLL"); // kept for the life of the process
+    if (!directSoundTried) {
+        directSoundTried = true;
+        directSoundLibrary = LoadLibraryA("DSOUND.DLL");
+    }
+    HMODULE library = directSoundLibrary;
     if (!library) {
         return nullptr;
     }
@@ -39,11 +48,12 @@ int32_t Create(AudioDevice** device) {
     if (!directSoundCreate || FAILED(directSoundCreate(nullptr, &object, nullptr)) || !object) {
         return Failed;
     }
-    *device = new (std::nothrow) AudioDevice{object};
+    *device = NewHeapRecord<AudioDevice>();
     if (!*device) {
         object->Release();
         return Failed;
     }
+    (*device)->Object = object;
     return 0;
 }
 
@@ -66,11 +76,12 @@ int32_t CreateBuffer(AudioDevice* device, const WaveFormat* format, uint32_t byt
     if (FAILED(result) || !object) {
         return result == 0 ? Failed : result;
     }
-    *buffer = new (std::nothrow) AudioBuffer{object};
+    *buffer = NewHeapRecord<AudioBuffer>();
     if (!*buffer) {
         object->Release();
         return Failed;
     }
+    (*buffer)->Object = object;
     return 0;
 }
 
@@ -125,12 +136,12 @@ void Stop(AudioBuffer* buffer) {
 
 void ReleaseBuffer(AudioBuffer* buffer) {
     buffer->Object->Release();
-    delete buffer;
+    DeleteHeapRecord(buffer);
 }
 
 void ReleaseDevice(AudioDevice* device) {
     device->Object->Release();
-    delete device;
+    DeleteHeapRecord(device);
 }
 
 int32_t CheckCompressionManager() {

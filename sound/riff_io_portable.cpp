@@ -3,13 +3,11 @@
 #include "riff_io_portable.h"
 
 #include "byte_order.h"
+#include "heap_record.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <new>
-#include <string>
-#include <system_error>
+#include <cstring>
 
 namespace {
 
@@ -102,26 +100,28 @@ int64_t PaddedEnd(const RiffChunk& chunk) {
     return int64_t(chunk.DataOffset) + chunk.Size + (chunk.Size & 1);
 }
 
-std::string NormalisedPath(const char* path) {
-    std::string normalised = path;
-    for (char& c : normalised) {
-        if (c == '\\') {
-            c = '/';
-        }
+// A longer path is refused rather than cut; no platform here opens a longer one.
+constexpr size_t LongestPath = 4096;
+
+// Copies path into name with backslashes read as '/'; false when it does not fit.
+bool NormalisePath(const char* path, char (&name)[LongestPath + 1]) {
+    const size_t length = std::strlen(path);
+    if (length > LongestPath) {
+        return false;
     }
-    return normalised;
+    for (size_t k = 0; k <= length; ++k) {
+        name[k] = path[k] == '\\' ? '/' : path[k];
+    }
+    return true;
 }
 
 RiffFile* Open(const char* path) {
-    if (!path || !*path) {
+    // Built without the C++ file-system and string runtime: a gauge module links this reader.
+    char name[LongestPath + 1];
+    if (!path || !*path || !NormalisePath(path, name) || !IsRegularFile(name)) {
         return nullptr;
     }
-    const std::string name = NormalisedPath(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(name, error)) {
-        return nullptr;
-    }
-    FILE* stream = std::fopen(name.c_str(), "rb");
+    FILE* stream = std::fopen(name, "rb");
     if (!stream) {
         return nullptr;
     }
@@ -129,7 +129,7 @@ RiffFile* Open(const char* path) {
     if (std::fseek(stream, 0, SEEK_END) == 0) {
         size = std::ftell(stream);
     }
-    auto* file = size >= 0 ? new (std::nothrow) PortableFile : nullptr;
+    auto* file = size >= 0 ? NewHeapRecord<PortableFile>() : nullptr;
     if (!file) {
         std::fclose(stream);
         return nullptr;
@@ -229,7 +229,7 @@ int32_t SetInfo(RiffFile* file, const RiffBufferState* state) {
 void Close(RiffFile* file) {
     PortableFile* f = AsPortable(file);
     std::fclose(f->Stream);
-    delete f;
+    DeleteHeapRecord(f);
     --openFiles;
 }
 

@@ -4,3 +4,6 @@
 #include "riff_io.h"
 
 extern const RiffIoOps PortableRiffIo;
+
+// True when path names an existing regular file (not a folder or device); one per platform.
+bool IsRegularFile(const char* path);

@@ -1,10 +1,11 @@
-// The RIFF back ends of Windows: multimedia file I/O (mmio*) by default, and our own reader.
+// The RIFF back ends of Windows: multimedia file I/O (mmio*) by default, and our own reader with
+// its test for a regular file.
+#include "heap_record.h"
 #include "riff_io_portable.h"
 
 #include <windows.h>
 
 #include <mmsystem.h>
-#include <new>
 
 extern const RiffIoOps MmioRiffIo;
 
@@ -43,13 +44,13 @@ RiffFile* Open(const char* path) {
     if (!path || !*path) {
         return nullptr;
     }
-    auto* file = new (std::nothrow) MmioFile;
+    auto* file = NewHeapRecord<MmioFile>();
     if (!file) {
         return nullptr;
     }
     file->Handle = mmioOpenA(const_cast<char*>(path), nullptr, MMIO_ALLOCBUF | MMIO_READ);
     if (!file->Handle) {
-        delete file;
+        DeleteHeapRecord(file);
         return nullptr;
     }
     file->Ops = &MmioRiffIo;
@@ -122,7 +123,7 @@ int32_t SetInfo(RiffFile* file, const RiffBufferState* state) {
 void Close(RiffFile* file) {
     MmioFile* f = AsMmio(file);
     mmioClose(f->Handle, 0);
-    delete f;
+    DeleteHeapRecord(f);
     --openFiles;
 }
 
@@ -147,6 +148,12 @@ const RiffIoOps MmioRiffIo{
     .Close = Close,
     .OpenFiles = OpenFiles,
 };
+
+bool IsRegularFile(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
 
 const RiffIoOps* const* RiffIoBackends() {
     static const RiffIoOps* const backends[] = {&MmioRiffIo, &PortableRiffIo, nullptr};
