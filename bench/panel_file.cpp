@@ -29,6 +29,15 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Text of the file shown in a message, control characters (a lone CR among them) as '?', so that
+// the message stays one line on any terminal.
+std::string Shown(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return text;
+}
+
 bool AllDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -354,7 +363,7 @@ bool ParsePanel(const std::string& text, const std::string& source, PanelDescrip
     for (int number = 1; std::getline(lines, raw); ++number) {
         std::string reason;
         if (!ParseLine(raw, number, state, reason)) {
-            error = source + ":" + std::to_string(number) + ": " + reason;
+            error = source + ":" + std::to_string(number) + ": " + Shown(reason);
             return false;
         }
     }
@@ -379,8 +388,9 @@ bool ParsePanel(const std::string& text, const std::string& source, PanelDescrip
 std::string DescribeUnusedKey(const std::string& source, const UnusedKey& unused) {
     const std::string where = source + ":" + std::to_string(unused.Line) + ": ";
     if (unused.Key.empty())
-        return where + "section [" + unused.Section + "] is not used by the bench";
-    return where + unused.Key + " in [" + unused.Section + "] is not used by the bench";
+        return where + "section [" + Shown(unused.Section) + "] is not used by the bench";
+    return where + Shown(unused.Key) + " in [" + Shown(unused.Section) +
+           "] is not used by the bench";
 }
 
 } // namespace bench
