@@ -386,6 +386,13 @@ void Bench::PaintWindows(const PanelDescription& panel) {
     Backdrop = Frame{};
     if (panel.Windows.empty() || panel.Width <= 0)
         return;
+    const PanelWindow& first = panel.Windows[0];
+    if (panel.Windows.size() == 1 && first.Picture == nullptr && first.Width == panel.Width &&
+        first.Height == panel.Height) {
+        // One plain window fills the frame: a clear to its colour, cheaper than a copy.
+        BackgroundColour = PackRgba(first.Background[0], first.Background[1], first.Background[2]);
+        return;
+    }
     Backdrop.Width = panel.Width;
     Backdrop.Height = panel.Height;
     Backdrop.Pixels.assign(static_cast<size_t>(panel.Width) * panel.Height, BackgroundColour);
