@@ -26,16 +26,10 @@ class Driving {
     Driving& operator=(const Driving&) = delete;
 };
 
-bool CheckLinkage(const LinkageRecord* linkage, std::string& error) {
-    if (linkage == nullptr) {
-        error = "no Linkage record";
-        return false;
-    }
-    if (linkage->Version != LinkageVersion) {
-        error = "Linkage has version " + std::to_string(linkage->Version) + ", expected 19 (0x13)";
-        return false;
-    }
-    GaugeHeader* header = linkage->Gauges[0];
+// A module lists at most this many gauge headers; a list without its null end stops here.
+constexpr int MaxModuleGauges = 64;
+
+bool CheckHeader(const GaugeHeader* header, std::string& error) {
     if (header == nullptr || header->Version != GaugeHeaderVersion) {
         error = "Linkage names no gauge header of version 0x262";
         return false;
@@ -46,6 +40,23 @@ bool CheckLinkage(const LinkageRecord* linkage, std::string& error) {
         return false;
     }
     return true;
+}
+
+bool CheckLinkage(const LinkageRecord* linkage, std::string& error) {
+    if (linkage == nullptr) {
+        error = "no Linkage record";
+        return false;
+    }
+    if (linkage->Version != LinkageVersion) {
+        error = "Linkage has version " + std::to_string(linkage->Version) + ", expected 19 (0x13)";
+        return false;
+    }
+    return CheckHeader(linkage->Gauges[0], error);
+}
+
+std::string HeaderName(const GaugeHeader* header) {
+    return header->Name != nullptr ? std::string(header->Name, strnlen(header->Name, 256))
+                                   : std::string();
 }
 
 // Runs the module's deinit and empties its ImportTable; the library closes when it is dropped.
@@ -141,6 +152,25 @@ bool SameName(const std::string& a, const std::string& b) {
 
 } // namespace
 
+GaugeHeader* ChooseGauge(const LinkageRecord* linkage, const std::string& name,
+                         std::string& error) {
+    // The list runs on past the record's declared pair in a module of several gauges.
+    GaugeHeader* const* headers = linkage->Gauges;
+    if (name.empty())
+        return CheckHeader(headers[0], error) ? headers[0] : nullptr;
+    std::string names;
+    for (int i = 0; i < MaxModuleGauges && headers[i] != nullptr; ++i) {
+        if (headers[i]->Version != GaugeHeaderVersion)
+            break;
+        const std::string own = HeaderName(headers[i]);
+        if (SameName(own, name))
+            return CheckHeader(headers[i], error) ? headers[i] : nullptr;
+        names += (names.empty() ? "" : ", ") + own;
+    }
+    error = "no gauge named '" + name + "' (it holds " + (names.empty() ? "none" : names) + ")";
+    return nullptr;
+}
+
 PictureLookup TablePictures(const ResourceEntry* table) {
     return [table](int32_t number, std::vector<uint8_t>& bytes) {
         return FindTablePicture(table, number, bytes);
@@ -178,22 +208,38 @@ Bench::~Bench() {
 
 bool Bench::LoadPanel(const PanelDescription& panel, std::string& error) {
     BackgroundColour = PackRgba(panel.Background[0], panel.Background[1], panel.Background[2]);
-    for (const PanelGauge& gauge : panel.Gauges)
-        if (!AddModule(gauge.ModulePath, gauge.X, gauge.Y, gauge.Width, error))
+    for (const PanelGauge& gauge : panel.Gauges) {
+        if (!AddModuleGauge(gauge, error)) {
+            if (!panel.Source.empty())
+                error = panel.Source + ":" + std::to_string(gauge.Line) + ": " + error;
             return false;
+        }
+    }
     if (panel.Width > 0) {
         FixedFrameSize = true;
         Composed.Width = panel.Width;
         Composed.Height = panel.Height;
     }
+    PaintWindows(panel);
     FitFrame();
     return true;
 }
 
 bool Bench::AddModule(const std::string& path, int x, int y, int width, std::string& error) {
+    PanelGauge placed;
+    placed.ModulePath = path;
+    placed.X = x;
+    placed.Y = y;
+    placed.Width = width;
+    return AddModuleGauge(placed, error);
+}
+
+bool Bench::AddModuleGauge(const PanelGauge& placed, std::string& error) {
+    const std::string& path = placed.ModulePath;
     for (auto& module : Modules) {
         if (module->Path == path) {
-            if (StartGauge(*module, x, y, width, error))
+            GaugeHeader* header = ChooseGauge(module->Linkage, placed.GaugeName, error);
+            if (header != nullptr && StartGauge(*module, header, placed, error))
                 return true;
             error = path + ": " + error;
             return false;
@@ -223,8 +269,13 @@ bool Bench::AddModule(const std::string& path, int x, int y, int width, std::str
     module->Pictures = [library](int32_t number, std::vector<uint8_t>& bytes) {
         return library->Picture(number, bytes);
     };
+    GaugeHeader* header = ChooseGauge(module->Linkage, placed.GaugeName, reason);
+    if (header == nullptr) {
+        error = path + ": " + reason;
+        return false;
+    }
     Modules.push_back(std::move(module));
-    if (!StartGauge(*Modules.back(), x, y, width, error)) {
+    if (!StartGauge(*Modules.back(), header, placed, error)) {
         // A controls file's fault names the file and line already.
         const auto& controls = Modules.back()->Controls;
         if (controls == nullptr || error.rfind(controls->Source + ":", 0) != 0)
@@ -240,22 +291,27 @@ bool Bench::AddGauge(LinkageRecord* linkage, ImportTableRecord* importTable, Pic
                      int x, int y, int width, std::string& error) {
     if (!CheckLinkage(linkage, error))
         return false;
+    PanelGauge placed;
+    placed.X = x;
+    placed.Y = y;
+    placed.Width = width;
     for (auto& module : Modules)
         if (module->Linkage == linkage)
-            return StartGauge(*module, x, y, width, error);
+            return StartGauge(*module, linkage->Gauges[0], placed, error);
     auto module = std::make_unique<LoadedModule>();
     module->Linkage = linkage;
     module->Imports = importTable;
     module->Pictures = std::move(pictures);
     Modules.push_back(std::move(module));
-    if (StartGauge(*Modules.back(), x, y, width, error))
+    if (StartGauge(*Modules.back(), linkage->Gauges[0], placed, error))
         return true;
     UnloadModule(*Modules.back());
     Modules.pop_back();
     return false;
 }
 
-bool Bench::StartGauge(LoadedModule& module, int x, int y, int width, std::string& error) {
+bool Bench::StartGauge(LoadedModule& module, GaugeHeader* header, const PanelGauge& placed,
+                       std::string& error) {
     if (GaugeCount() >= MaxGauges) {
         error = "the bench shows at most " + std::to_string(MaxGauges) + " gauges";
         return false;
@@ -271,12 +327,11 @@ bool Bench::StartGauge(LoadedModule& module, int x, int y, int width, std::strin
     auto gauge = std::make_unique<GaugeInstance>();
     gauge->Number = static_cast<int>(Gauges.size()) + 1;
     gauge->Module = &module;
-    gauge->Header = module.Linkage->Gauges[0];
-    gauge->X = x;
-    gauge->Y = y;
+    gauge->Header = header;
+    gauge->X = placed.X;
+    gauge->Y = placed.Y;
     {
         Driving driving(*gauge);
-        GaugeHeader* header = gauge->Header;
         if (header->Query != nullptr)
             header->Query();
         if (header->Install != nullptr)
@@ -291,8 +346,10 @@ bool Bench::StartGauge(LoadedModule& module, int x, int y, int width, std::strin
             return false;
         }
     }
-    gauge->Width = width > 0 ? width : gauge->PictureWidth;
-    gauge->Height = ScaledHeight(gauge->PictureWidth, gauge->PictureHeight, gauge->Width);
+    gauge->Width = placed.Width > 0 ? placed.Width : gauge->PictureWidth;
+    gauge->Height = placed.Height > 0
+                        ? placed.Height
+                        : ScaledHeight(gauge->PictureWidth, gauge->PictureHeight, gauge->Width);
     if (!FitsFrameLimit(*gauge, error) ||
         (module.Controls != nullptr && !CheckControlsInside(*module.Controls, gauge->PictureWidth,
                                                             gauge->PictureHeight, error))) {
@@ -320,6 +377,53 @@ void Bench::FitFrame() {
         Composed.Height = height;
     }
     Composed.Pixels.assign(static_cast<size_t>(Composed.Width) * Composed.Height, BackgroundColour);
+    PaintBackground(Composed);
+}
+
+// The windows' colours and background pictures (stretched to the window, nearest pixel) over
+// the frame's background colour, kept to be copied under every frame.
+void Bench::PaintWindows(const PanelDescription& panel) {
+    Backdrop = Frame{};
+    if (panel.Windows.empty() || panel.Width <= 0)
+        return;
+    const PanelWindow& first = panel.Windows[0];
+    if (panel.Windows.size() == 1 && first.Picture == nullptr && first.Width == panel.Width &&
+        first.Height == panel.Height) {
+        // One plain window fills the frame: a clear to its colour, cheaper than a copy.
+        BackgroundColour = PackRgba(first.Background[0], first.Background[1], first.Background[2]);
+        return;
+    }
+    Backdrop.Width = panel.Width;
+    Backdrop.Height = panel.Height;
+    Backdrop.Pixels.assign(static_cast<size_t>(panel.Width) * panel.Height, BackgroundColour);
+    for (const PanelWindow& window : panel.Windows) {
+        const uint32_t colour =
+            PackRgba(window.Background[0], window.Background[1], window.Background[2]);
+        const Bitmap8* picture = window.Picture.get();
+        for (int y = 0; y < window.Height && window.Y + y < Backdrop.Height; ++y) {
+            uint32_t* row = Backdrop.Pixels.data() +
+                            static_cast<size_t>(window.Y + y) * Backdrop.Width + window.X;
+            const int sy =
+                picture ? static_cast<int>(int64_t{y} * picture->Height / window.Height) : 0;
+            for (int x = 0; x < window.Width && window.X + x < Backdrop.Width; ++x) {
+                if (picture == nullptr) {
+                    row[x] = colour;
+                    continue;
+                }
+                const int sx = static_cast<int>(int64_t{x} * picture->Width / window.Width);
+                const PaletteColour c = picture->Palette[picture->At(sx, sy)];
+                row[x] = PackRgba(c.Red, c.Green, c.Blue);
+            }
+        }
+    }
+}
+
+void Bench::PaintBackground(Frame& frame) const {
+    if (Backdrop.Width == frame.Width && Backdrop.Height == frame.Height &&
+        Backdrop.Pixels.size() == frame.Pixels.size())
+        std::copy(Backdrop.Pixels.begin(), Backdrop.Pixels.end(), frame.Pixels.begin());
+    else
+        ClearFrame(frame, BackgroundColour);
 }
 
 void Bench::SetVariable(int32_t id, double value) {
@@ -334,7 +438,7 @@ bool Bench::RunTicks(int count, std::string& error) {
     for (int i = 0; i < count; ++i) {
         Host().Tick = TickCount;
         Host().Trace = Tracing ? &TraceLines : nullptr;
-        ClearFrame(Composed, BackgroundColour);
+        PaintBackground(Composed);
         for (auto& gauge : Gauges) {
             AimCanvas(*gauge, Composed);
             {
@@ -408,7 +512,7 @@ std::string Bench::GaugeName(int number) const {
         return {};
     const GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
     if (gauge.Header->Name != nullptr)
-        return std::string(gauge.Header->Name, strnlen(gauge.Header->Name, 256));
+        return HeaderName(gauge.Header);
     return GaugeNameOf(gauge.Module->Path);
 }
 
@@ -504,7 +608,7 @@ void Bench::Shutdown() {
 }
 
 void Bench::RedrawInto(Frame& frame) {
-    ClearFrame(frame, BackgroundColour);
+    PaintBackground(frame);
     for (const auto& gauge : Gauges) {
         AimCanvas(*gauge, frame);
         DrawTree(*gauge);

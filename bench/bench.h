@@ -38,6 +38,10 @@ inline constexpr int32_t TickCounterVariable = 1;
 // Picture `number` as the bytes of a whole BMP file; false when there is no such picture.
 using PictureLookup = std::function<bool(int32_t number, std::vector<uint8_t>& bmpFile)>;
 
+// The gauge header of the module's Linkage list named `name` (any case), or the first when the
+// name is empty. Null with `error` naming the gauges the module holds when none is named so.
+GaugeHeader* ChooseGauge(const LinkageRecord* linkage, const std::string& name, std::string& error);
+
 // A lookup over a null-ended GaugeResources table, for gauges linked into the test program.
 PictureLookup TablePictures(const ResourceEntry* table);
 
@@ -63,7 +67,9 @@ class Bench {
 
     // Every failing call below returns false and sets `error` to one line; nothing is added.
 
-    // Loads every gauge of the panel; sets the frame size and background colour from it.
+    // Loads every gauge of the panel (each the gauge of its module named so, else the first);
+    // sets the frame size, background colour and windows from it. A failing gauge's message
+    // starts with the panel's source and the gauge's line when the panel names a source.
     bool LoadPanel(const PanelDescription& panel, std::string& error);
     // Adds the gauge of the module file at panel position (x, y), drawn `width` pixels wide
     // (0: the background picture's own width).
@@ -130,14 +136,19 @@ class Bench {
     void Shutdown();
 
   private:
-    bool StartGauge(LoadedModule& module, int x, int y, int width, std::string& error);
+    bool AddModuleGauge(const PanelGauge& placed, std::string& error);
+    bool StartGauge(LoadedModule& module, GaugeHeader* header, const PanelGauge& placed,
+                    std::string& error);
     void FitFrame();
+    void PaintWindows(const PanelDescription& panel);
+    void PaintBackground(Frame& frame) const;
 
     std::vector<std::unique_ptr<LoadedModule>> Modules;
     std::vector<std::unique_ptr<GaugeInstance>> Gauges;
     std::map<int32_t, double> Variables;
     std::vector<std::string> TraceLines;
     Frame Composed;
+    Frame Backdrop; // the panel's windows, copied under each frame; empty: BackgroundColour
     uint32_t BackgroundColour;
     bool FixedFrameSize = false;
     bool Tracing = false;

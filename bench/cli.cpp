@@ -2,9 +2,11 @@
 #include "cli.h"
 
 #include "gif_file.h"
+#include "input_file.h"
 #include "module_loader.h"
 #include "panel_file.h"
 #include "png_file.h"
+#include "sim_folder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -68,26 +70,74 @@ int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& option
     return 0;
 }
 
-// The folder the built-in panel takes its modules from: gauges/ or Gauges/ in the sim folder.
-std::string GaugesFolder(const fs::path& simFolder) {
-    std::error_code ignored;
-    if (!fs::is_directory(simFolder / "gauges", ignored) &&
-        fs::is_directory(simFolder / "Gauges", ignored))
-        return (simFolder / "Gauges").string();
-    return (simFolder / "gauges").string();
-}
+struct CommandLine {
+    std::string PanelPath, PanelSource, Aircraft, GaugePath, ScenarioPath, SimFolder;
+    RunOptions Options;
+    bool Headless = false;
+    bool Verbose = false;
+};
 
-// The gauges to show: the one module of --gauge, the panel file's, or the built-in panel's.
-bool DescribeGauges(const std::string& panelPath, const std::string& gaugePath,
-                    const fs::path& simFolder, PanelDescription& panel, std::string& error) {
-    if (!gaugePath.empty()) {
-        panel = PanelDescription{};
-        panel.Gauges.push_back(PanelGauge{gaugePath, 0, 0, 0, 0});
+// The panel.cfg to read and the name its messages give it: the one given (named as the user
+// wrote it), the aircraft's, or the default aircraft's.
+bool FindPanelFile(const CommandLine& line, const std::string& simFolder, std::string& path,
+                   std::string& source, std::string& error) {
+    if (!line.PanelPath.empty()) {
+        path = line.PanelPath;
+        source = line.PanelSource;
         return true;
     }
-    if (!panelPath.empty())
-        return LoadPanelFile(panelPath, panel, error);
-    return ParsePanel(DefaultPanelText, "default panel", GaugesFolder(simFolder), panel, error);
+    const std::string aircraft = line.Aircraft.empty() ? DefaultAircraft : line.Aircraft;
+    if (!FindAircraftPanel(simFolder, aircraft, path, error)) {
+        if (line.Aircraft.empty())
+            error = "no panel given, and the default aircraft's is missing: " + error;
+        return false;
+    }
+    source = path;
+    return true;
+}
+
+// The gauges to show: the one module of --gauge, or the panel.cfg's with their modules found in
+// the simulator folder's Gauges folder and the windows' pictures in the panel's folder.
+bool DescribeGauges(const CommandLine& line, const std::string& simFolder, PanelDescription& panel,
+                    std::string& error) {
+    if (!line.GaugePath.empty()) {
+        panel = PanelDescription{};
+        PanelGauge gauge;
+        gauge.ModulePath = line.GaugePath;
+        panel.Gauges.push_back(gauge);
+        return true;
+    }
+    std::string path, source, text;
+    if (!FindPanelFile(line, simFolder, path, source, error))
+        return false;
+    if (!ReadTextFile(path, text, error)) {
+        error = "cannot read panel file " + source + ": " + error;
+        return false;
+    }
+    return ParsePanel(text, source, panel, error) && ResolvePanelModules(simFolder, panel, error) &&
+           LoadWindowPictures(FolderOf(path), panel, error);
+}
+
+// Each gauge's drawn rectangle, known once it is loaded, must stay inside its window.
+bool CheckGaugesInsideWindows(const Bench& bench, const PanelDescription& panel,
+                              std::string& error) {
+    if (panel.Windows.empty())
+        return true;
+    for (size_t i = 0; i < panel.Gauges.size(); ++i) {
+        const PanelGauge& gauge = panel.Gauges[i];
+        const PanelWindow& window = panel.Windows[static_cast<size_t>(gauge.Window)];
+        int x = 0, y = 0, width = 0, height = 0;
+        bench.GaugeRectangle(static_cast<int>(i) + 1, x, y, width, height);
+        if (x + width <= window.X + window.Width && y + height <= window.Y + window.Height)
+            continue;
+        error = panel.Source + ":" + std::to_string(gauge.Line) + ": " + gauge.Key + ", drawn " +
+                std::to_string(width) + " x " + std::to_string(height) + " at " +
+                std::to_string(x - window.X) + "," + std::to_string(y - window.Y) +
+                ", reaches outside its window [" + window.Name + "], " +
+                std::to_string(window.Width) + " x " + std::to_string(window.Height);
+        return false;
+    }
+    return true;
 }
 
 // Each gauge's name and controls, read before any module is loaded so that a scenario's
@@ -121,11 +171,10 @@ void MakeAbsolute(std::string& path) {
         path = absolute.string();
 }
 
-// The simulator folder: the one given, or the folder above the program's bin/, which holds the
-// built gauges/ and Sound/.
+// The simulator folder: the one given, or the one the program's place suggests.
 fs::path SimulatorFolder(const std::string& given) {
     std::error_code failed;
-    fs::path folder = given.empty() ? fs::path(ExecutableDirectory()) / ".." : fs::path(given);
+    fs::path folder = fs::path(given.empty() ? DefaultSimulatorFolder() : given);
     fs::path canonical = fs::weakly_canonical(fs::absolute(folder, failed), failed);
     return failed ? folder : canonical;
 }
@@ -178,22 +227,24 @@ const CLI::Validator TimeScaleRange(
     },
     "0.25 to 64", "TimeScaleRange");
 
-struct CommandLine {
-    std::string PanelPath, GaugePath, ScenarioPath, SimFolder;
-    RunOptions Options;
-    bool Headless = false;
-};
-
 void DescribeOptions(CLI::App& app, CommandLine& line) {
-    app.add_option("panel", line.PanelPath,
-                   "Panel file (default: the built-in panel, with modules from the gauges "
-                   "folder of the simulator folder)");
-    app.add_option("--gauge", line.GaugePath, "Show this one module file instead of a panel");
+    CLI::Option* panel =
+        app.add_option("panel", line.PanelPath,
+                       "A panel.cfg, its modules from the simulator folder's Gauges (default: "
+                       "the panel of the aircraft VELDRA_Demo)");
+    CLI::Option* gauge =
+        app.add_option("--gauge", line.GaugePath, "Show this one module file instead of a panel");
+    app.add_option("--aircraft", line.Aircraft,
+                   "Show the panel of this aircraft: Aircraft/NAME/Panel/panel.cfg in the "
+                   "simulator folder")
+        ->excludes(panel)
+        ->excludes(gauge);
     app.add_option("--scenario", line.ScenarioPath,
                    "Scenario file: timed values, ramps and clicks");
     app.add_option("--sim-folder", line.SimFolder,
-                   "The simulator's folder, the working folder of the gauges (default: the "
-                   "folder above the program's bin, which holds gauges and Sound)");
+                   "The simulator's folder, with Gauges, Sound and Aircraft; the gauges' working "
+                   "folder (default: the folder above the program's if it holds Gauges, else "
+                   "../lib/veldra from the program, else the current folder)");
     app.add_flag("--headless", line.Headless, "Run without a window, in simulated time");
     app.add_option("--seconds", line.Options.Seconds,
                    "Simulated seconds to run (headless default 5; window: until closed)")
@@ -213,6 +264,7 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
                    "Window: write what you do (presses, clicks, quit) as a scenario file");
     app.add_flag("--inspect", line.Options.Inspect,
                  "Window: show the shared INS records in a side panel");
+    app.add_flag("--verbose", line.Verbose, "List the panel.cfg keys the bench does not use");
     app.add_flag("--trace", line.Options.Trace,
                  "Print every element's callback values and what the host drew, each tick");
     // Options are spelled the same in every build: a path beginning with '/' (as wine passes
@@ -251,16 +303,20 @@ int RunCommandLine(const CommandLine& line, WindowFrontEnd window, std::ostream&
     ScenarioGauges gauges;
     Scenario scenario;
     std::string error;
-    if (!DescribeGauges(line.PanelPath, line.GaugePath, fs::current_path(), panel, error) ||
+    if (!DescribeGauges(line, fs::current_path().string(), panel, error) ||
         !DescribeControls(panel, gauges, error) ||
         (!line.ScenarioPath.empty() &&
          !LoadScenarioFile(line.ScenarioPath, scenario, error, gauges))) {
         err << "gaugebench: " << error << "\n";
         return 1;
     }
+    if (line.Verbose)
+        for (const UnusedKey& unused : panel.Unused)
+            err << "gaugebench: " << DescribeUnusedKey(panel.Source, unused) << "\n";
     Bench bench;
     bench.EnableTrace(line.Options.Trace);
-    if (!LoadGauges(bench, panel, !line.GaugePath.empty(), error)) {
+    if (!LoadGauges(bench, panel, !line.GaugePath.empty(), error) ||
+        !CheckGaugesInsideWindows(bench, panel, error)) {
         err << "gaugebench: " << error << "\n";
         return 1;
     }
@@ -303,6 +359,7 @@ int RunGaugeBench(int argc, const char* const* argv, WindowFrontEnd window, std:
     if (parsed >= 0)
         return parsed;
     StopHandlers stopHandlers;
+    line.PanelSource = line.PanelPath;
     for (std::string* path :
          {&line.PanelPath, &line.GaugePath, &line.ScenarioPath, &line.Options.PngPath,
           &line.Options.FramesFolder, &line.Options.GifPath, &line.Options.RecordPath})

@@ -2,7 +2,7 @@
 #include "controls_file.h"
 
 #include "input_file.h"
-#include "panel_file.h"
+#include "text_words.h"
 
 #include <algorithm>
 #include <cctype>

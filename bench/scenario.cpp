@@ -5,7 +5,7 @@
 #include "flight_scenario.h"
 #include "input_file.h"
 #include "ins_source.h"
-#include "panel_file.h"
+#include "text_words.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,12 @@
 // Speed of one frame of the default panel: the bench's composition against SDL's colour-key blits
 // of the same layers and against a plain copy of the frame.
 //
-// Run from build/native/bin; the gauges come from the gauges folder beside bin:
+// Run from build/native/bin; the panel and its gauges come from the simulator folder above bin:
 //     ./bench_compose
-// It reaches the bench through bench.h alone.
+// It reaches the bench through bench.h and the panel.cfg reader.
 #include "bench.h"
+#include "input_file.h"
+#include "sim_folder.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -39,16 +41,22 @@ struct Panel {
 
 Panel* ThePanel = nullptr;
 
-bool LoadDefaultPanel(const std::string& gaugesFolder, Panel& panel, std::string& error) {
+// The default aircraft's panel.cfg of the simulator folder, its modules from the folder's Gauges.
+bool LoadDefaultPanel(const std::string& simFolder, Panel& panel, std::string& error) {
     bench::PanelDescription description;
-    if (!bench::ParsePanel(bench::DefaultPanelText, "default panel", gaugesFolder, description,
-                           error))
+    std::string path, text;
+    if (!bench::FindAircraftPanel(simFolder, bench::DefaultAircraft, path, error) ||
+        !bench::ReadTextFile(path, text, error) ||
+        !bench::ParsePanel(text, path, description, error) ||
+        !bench::ResolvePanelModules(simFolder, description, error))
         return false;
     panel.Bench = std::make_unique<bench::Bench>();
     if (!panel.Bench->LoadPanel(description, error))
         return false;
-    panel.Background = bench::PackRgba(description.Background[0], description.Background[1],
-                                       description.Background[2]);
+    // The one window covers the frame: its colour is what SDL clears to.
+    const uint8_t* colour =
+        description.Windows.empty() ? description.Background : description.Windows[0].Background;
+    panel.Background = bench::PackRgba(colour[0], colour[1], colour[2]);
     for (const VariableSetting& setting : PanelVariables)
         panel.Bench->SetVariable(setting.Id, setting.Value);
     return panel.Bench->RunTicks(1, error);
@@ -329,8 +337,8 @@ int main(int argc, char** argv) {
     }
     Panel panel;
     std::string error;
-    const std::string gauges = bench::JoinPath(bench::FolderOf(argv[0]), "../gauges");
-    if (!LoadDefaultPanel(gauges, panel, error)) {
+    const std::string simFolder = bench::JoinPath(bench::FolderOf(argv[0]), "..");
+    if (!LoadDefaultPanel(simFolder, panel, error)) {
         std::fprintf(stderr, "bench_compose: %s\n", error.c_str());
         SDL_Quit();
         return 1;

@@ -1,6 +1,6 @@
-# Flies SCENARIO on gaugebench's built-in panel (through RUNNER, the emulator of a cross build)
-# to each of TIMES simulated seconds, one headless run per time, and compares each last frame
-# pixel for pixel with GOLDEN_DIR/flight-<seconds>.png.
+# Flies SCENARIO on gaugebench's default panel, the example aircraft's panel.cfg (through RUNNER,
+# the emulator of a cross build), to each of TIMES simulated seconds, one headless run per time,
+# and compares each last frame pixel for pixel with GOLDEN_DIR/flight-<seconds>.png.
 foreach(name BENCH COMPARE SCENARIO TIMES GOLDEN_DIR OUTPUT_DIR)
     if(NOT DEFINED ${name})
         message(FATAL_ERROR "flight_matches_golden.cmake needs -D${name}=...")

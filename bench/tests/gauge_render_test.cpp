@@ -132,7 +132,11 @@ class ModuleOnPanel : public ::testing::Test {
         panel.Width = PanelWidth;
         panel.Height = PanelHeight;
         std::copy(std::begin(PanelColour), std::end(PanelColour), panel.Background);
-        panel.Gauges.push_back({modulePath, Left, Top, 0, 1});
+        bench::PanelGauge gauge;
+        gauge.ModulePath = modulePath;
+        gauge.X = Left;
+        gauge.Y = Top;
+        panel.Gauges.push_back(gauge);
         std::string error;
         ASSERT_TRUE(Bench.LoadPanel(panel, error)) << error;
     }

@@ -16,27 +16,39 @@ using namespace bench_input_test;
 const std::string Probe = "tests/gauges/BenchProbe.gau";
 
 TEST(Input, BadFilesAndLinesEndWithOneLineAndExitOne) {
-    WriteText("missing.panel", "gauge nosuch.gau 0 0\n");
-    WriteText("text.gau", "this is no module\n");
-    WriteText("text.panel", "gauge text.gau 0 0\n");
-    WriteText("malformed.panel", "# two gauges\ngauge ../tests/gauges/BenchProbe.gau 0 zero\n");
-    WriteText("keyword.panel", "\n\nwindow 100 50\nscreen 1\n");
-    WriteText("empty.panel", "# nothing\n");
+    const std::string sim = MakeSimFolder("sim");
+    const std::string window = "[Window00]\nsize_mm=100,50\n";
+    WriteText("missing.cfg", window + "gauge00=nosuch!probe, 0, 0\n");
+    WriteText("sim/Gauges/text.gau", "this is no module\n");
+    WriteText("text.cfg", window + "gauge00=text, 0, 0\n");
+    WriteText("malformed.cfg", "// two gauges\n" + window + "gauge00=BenchProbe, 0, zero\n");
+    WriteText("keyword.cfg", "\n\n[Window00]\nscreen 1\n");
+    WriteText("empty.cfg", "; nothing\n");
+    WriteText("name.cfg", window + "gauge00=BenchProbe!dial, 0, 0\n");
+    WriteText("spill.cfg", "[Window00]\nsize_mm=50,50\ngauge00=BenchProbe!lit, 20, 0\n");
     WriteText("command.scenario", "0 set 0x45 1\n0.5 ramp 0x51 0 90 1\n1 jump 3\n");
     WriteText("time.scenario", "soon set 1 2\n");
     WriteText("count.scenario", "# clicks\n0 click 10\n");
     WriteText("field.scenario", "0 ins DistanceToGo 15\n1 ins WptLat[10] 2\n");
     WriteText("insvalue.scenario", "0 ins-ramp DistanceToGo 15 x 3\n");
     const std::string probe = Probe;
+    const auto panel = [&sim](const std::string& name) {
+        return std::vector<std::string>{Folder() + "/" + name, "--sim-folder", sim};
+    };
     const std::vector<BadCase> cases = {
-        {{Folder() + "/missing.panel"}, Folder() + "/nosuch.gau: it does not exist"},
-        {{Folder() + "/text.panel"}, "text.gau is not a gauge module"},
+        {panel("missing.cfg"), "missing.cfg:3: no module nosuch: nosuch.gau is not in "},
+        {panel("text.cfg"), "text.gau is not a gauge module"},
         {{"--gauge", "tests/gauges/NoLinkage.gau"}, "exports no Linkage"},
         {{"--gauge", "tests/gauges/BenchMissingPicture.gau"}, "module holds no picture 4109"},
-        {{Folder() + "/malformed.panel"}, "malformed.panel:2: expected: gauge <module path>"},
-        {{Folder() + "/keyword.panel"}, "keyword.panel:4: unknown keyword 'screen'"},
-        {{Folder() + "/empty.panel"}, "the panel lists no gauge"},
-        {{Folder() + "/none.panel"}, "cannot read panel file"},
+        {panel("malformed.cfg"), "malformed.cfg:4: gauge00: bad number 'zero' for y"},
+        {panel("keyword.cfg"), "keyword.cfg:4: expected [Section], key=value or a comment"},
+        {panel("empty.cfg"), "empty.cfg: the panel lists no gauge"},
+        {panel("none.cfg"), "cannot read panel file"},
+        {panel("name.cfg"), "name.cfg:3: "},
+        {panel("name.cfg"), "BenchProbe.gau: no gauge named 'dial' (it holds probe, lit)"},
+        {panel("spill.cfg"), "spill.cfg:3: gauge00, drawn 40 x 20 at 20,0, reaches outside its "
+                             "window [Window00], 50 x 50"},
+        {{Folder() + "/name.cfg", "--sim-folder", Folder()}, "has no Gauges folder"},
         {{"--gauge", probe, "--scenario", Folder() + "/command.scenario"},
          "command.scenario:3: unknown command 'jump'"},
         {{"--gauge", probe, "--scenario", Folder() + "/time.scenario"},
@@ -55,17 +67,20 @@ TEST(Input, BadFilesAndLinesEndWithOneLineAndExitOne) {
 // Folders, NUL bytes, oversized files, modules cut short or with headers pointing outside the
 // file, more gauges or a larger frame than the bench allows.
 TEST(Input, HostileInputIsRefusedBeforeItCostsMemoryOrFaults) {
-    std::filesystem::create_directories(Folder() + "/folder.panel");
-    WriteText("nulbyte.panel", std::string("gauge Bench\0Probe.gau 0 0\n", 26));
+    const std::string sim = MakeSimFolder("sim");
+    const std::string window = "[Window00]\nsize_mm=100,50\n";
+    std::filesystem::create_directories(Folder() + "/folder.cfg");
+    WriteText("nulbyte.cfg", window + std::string("gauge00=Bench\0Probe, 0, 0\n", 26));
     WriteText("nulbyte.scenario", std::string("0 set 1 2\n0 se\0t 1 2\n", 21));
-    WriteText("huge.panel", "# " + std::string(bench::MaxTextFileBytes, 'x') + "\n");
-    std::string many;
+    WriteText("huge.cfg", "; " + std::string(bench::MaxTextFileBytes, 'x') + "\n");
+    std::string many = window;
     for (int i = 0; i < 10000; ++i)
-        many += "gauge ../" + Probe + " 0 0\n";
-    WriteText("many.panel", many);
-    WriteText("wide.panel", "gauge ../" + Probe + " 8192 8192 8192\n");
-    WriteText("frame.panel", "gauge ../" + Probe + " 4000 0 200\n");
-    WriteText("window.panel", "window 8192 8192\ngauge ../" + Probe + " 0 0\n");
+        many += "gauge" + std::to_string(i) + "=BenchProbe, 0, 0\n";
+    WriteText("many.cfg", many);
+    WriteText("wide.cfg", window + "gauge00=BenchProbe, 8192, 8192, 8192\n");
+    WriteText("frame.cfg", "[Window00]\nsize_mm=4000,10\ngauge00=BenchProbe, 0, 0\n"
+                           "[Window01]\nsize_mm=200,10\n");
+    WriteText("window.cfg", "[Window00]\nsize_mm=8192,8192\ngauge00=BenchProbe, 0, 0\n");
     const std::vector<uint8_t> module = ReadBytes(Probe);
     ASSERT_GT(module.size(), 8192u);
     WriteBytes("short.gau", {module.begin(), module.begin() + 4096});
@@ -75,19 +90,21 @@ TEST(Input, HostileInputIsRefusedBeforeItCostsMemoryOrFaults) {
     for (size_t i : {32u, 33u, 34u, 35u, 36u, 37u, 38u, 39u, 60u, 61u, 62u, 63u})
         farHeaders[i] = 0xFF;
     WriteBytes("far.gau", farHeaders);
+    const auto panel = [&sim](const std::string& name) {
+        return std::vector<std::string>{Folder() + "/" + name, "--sim-folder", sim};
+    };
     const std::vector<BadCase> cases = {
-        {{Folder() + "/folder.panel"}, "folder.panel: it is not a regular file"},
+        {panel("folder.cfg"), "folder.cfg: it is not a regular file"},
         {{"--gauge", Probe, "--scenario", Folder()}, Folder() + ": it is not a regular file"},
         {{"--gauge", Folder()}, "cannot load module"},
-        {{Folder() + "/nulbyte.panel"}, "nulbyte.panel: line 1 holds a NUL byte"},
+        {panel("nulbyte.cfg"), "nulbyte.cfg: line 3 holds a NUL byte"},
         {{"--gauge", Probe, "--scenario", Folder() + "/nulbyte.scenario"},
          "line 2 holds a NUL byte"},
-        {{Folder() + "/huge.panel"}, "huge.panel: it is larger than 1048576 bytes"},
-        {{Folder() + "/many.panel"}, "many.panel:65: a panel holds at most 64 gauges"},
-        {{Folder() + "/wide.panel"},
-         "wide.panel:1: expected: gauge <module path> <x> <y> [<width>]"},
-        {{Folder() + "/frame.panel"}, "reaches beyond the largest frame, 4096 x 4096 pixels"},
-        {{Folder() + "/window.panel"}, "window.panel:1: expected: window <width> <height>"},
+        {panel("huge.cfg"), "huge.cfg: it is larger than 1048576 bytes"},
+        {panel("many.cfg"), "many.cfg:67: a panel holds at most 64 gauges"},
+        {panel("wide.cfg"), "wide.cfg:3: gauge00: bad number '8192' for x"},
+        {panel("frame.cfg"), "frame.cfg:4: [Window01] would reach beyond the largest frame"},
+        {panel("window.cfg"), "window.cfg:2: size_mm: expected width,height"},
         {{"--gauge", Folder() + "/short.gau"}, "short.gau is not a gauge module: it is cut short"},
         {{"--gauge", Folder() + "/half.gau"}, "half.gau is not a gauge module: it is cut short"},
         {{"--gauge", Folder() + "/far.gau"}, "far.gau is not a gauge module"},
@@ -104,7 +121,8 @@ TEST(Input, OptionErrorsAreOneLineAndExitOne) {
         {{"--gauge", Probe, "--zoom", "0"}, "--zoom"},
         {{"--gauge", Probe, "--bogus"}, "--bogus"},
         {{"--gauge", Probe, "--zoom", "two"}, "--zoom"},
-        {{"one.panel", "two.panel"}, "two.panel"},
+        {{"one.cfg", "two.cfg"}, "two.cfg"},
+        {{"one.cfg", "--aircraft", "VELDRA_Demo"}, "panel excludes --aircraft"},
         {{"--gauge", Probe, "--sim-folder", Folder() + "/nowhere"}, "nowhere the working folder"},
     };
     ExpectEachFailsCleanly(cases);

@@ -40,6 +40,24 @@ inline std::vector<uint8_t> ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// Copies a file, replacing an earlier run's copy. The destination is removed first: mingw's
+// copy_file refuses an existing file even when asked to overwrite it.
+inline void CopyReplacing(const std::string& source, const std::string& destination) {
+    std::error_code ignored;
+    std::filesystem::remove(destination, ignored);
+    std::filesystem::copy_file(source, destination);
+}
+
+// A simulator folder of the test's own, Folder()/<name>, whose gauges folder (named `gauges`)
+// holds the probe module as `probeFile`. Returns its path.
+inline std::string MakeSimFolder(const std::string& name, const std::string& gauges = "Gauges",
+                                 const std::string& probeFile = "BenchProbe.gau") {
+    const std::string folder = Folder() + "/" + name;
+    std::filesystem::create_directories(folder + "/" + gauges);
+    CopyReplacing("tests/gauges/BenchProbe.gau", folder + "/" + gauges + "/" + probeFile);
+    return folder;
+}
+
 struct BenchRun {
     int Code;
     std::string Out, Err;

@@ -1,6 +1,11 @@
 // The probe: a small gauge module of the bench's own, with overlapping mouse areas and an icon
-// that shows which area was clicked last (0 none, 1 or 2 the top areas, 3 the bottom one).
+// that shows which area was clicked last (0 none, 1 or 2 the top areas, 3 the bottom one). A
+// second gauge, "lit", shows icon 3 always and takes no clicks, so that a panel's choice of
+// gauge by name shows in the trace.
+#include "gauge_skeleton.h"
 #include "host_calls.h"
+
+#include <cstddef>
 
 namespace {
 
@@ -79,9 +84,37 @@ GaugeHeader ProbeHeader = {
     GaugeHeaderVersion, "probe", Elements, Query, Install, Initialize, Update,
     Generate,           Draw,    Kill,     0,     40,      {}};
 
+double PANEL_CALL AlwaysThree(HostVariable*) {
+    return 3;
+}
+
+extern GaugeHeader LitHeader;
+Icon LitIcon = {{ElementIcon, 4100, 4, 6, {}, &LitHeader, 0, nullptr, nullptr, 1, 0, 0},
+                {0, 0, 0, 0.0, 0.0},
+                AlwaysThree,
+                0,
+                0,
+                1.0,
+                0,
+                4};
+ElementRecord* LitChildren[] = {&LitIcon.Header, nullptr};
+StaticImage LitBackground = {
+    {ElementStaticImage, 4096, 0, 0, {}, &LitHeader, 0, LitChildren, nullptr, 0, 0, 0}, nullptr};
+ElementRecord* LitElements[] = {&LitBackground.Header, nullptr};
+constexpr GaugeParts LitParts{&LitHeader, &LitBackground, nullptr};
+GaugeHeader LitHeader = MakeGaugeHeader<LitParts>("lit", LitElements, 40);
+
+// The Linkage's list of gauge headers runs on past the record's first two entries.
+struct ProbeLinkage {
+    LinkageRecord Record;
+    GaugeHeader* End;
+};
+static_assert(offsetof(ProbeLinkage, End) ==
+              offsetof(LinkageRecord, Gauges) + 2 * sizeof(GaugeHeader*));
+
 } // namespace
 
 extern "C" {
-PANEL_EXPORT LinkageRecord Linkage = {LinkageVersion,         ModuleNothing, ModuleNothing, 0, 0, 0,
-                                      {&ProbeHeader, nullptr}};
+PANEL_EXPORT ProbeLinkage Linkage = {
+    {LinkageVersion, ModuleNothing, ModuleNothing, 0, 0, 0, {&ProbeHeader, &LitHeader}}, nullptr};
 }

@@ -1,0 +1,91 @@
+// Words, numbers and paths of the bench's text files.
+#include "text_words.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace bench {
+
+bool SplitWords(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (char c : line) {
+        if (quoted) {
+            if (c == '"')
+                quoted = false;
+            else
+                word += c;
+            continue;
+        }
+        if (c == '#')
+            break;
+        if (c == '"') {
+            quoted = true;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted)
+        return false;
+    if (inWord)
+        words.push_back(word);
+    return true;
+}
+
+bool ParseInteger(const std::string& word, int64_t& value) {
+    if (word.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(word.c_str(), &end, 0);
+    if (errno != 0 || end == word.c_str() || *end != '\0')
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseReal(const std::string& word, double& value) {
+    if (word == "nan" || word == "NaN") {
+        value = std::nan("");
+        return true;
+    }
+    if (word == "inf" || word == "-inf") {
+        value = word[0] == '-' ? -INFINITY : INFINITY;
+        return true;
+    }
+    if (word.empty())
+        return false;
+    char* end = nullptr;
+    const double parsed = std::strtod(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0')
+        return false;
+    value = parsed;
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& path) {
+    const bool absolute = (!path.empty() && (path[0] == '/' || path[0] == '\\')) ||
+                          (path.size() > 1 && path[1] == ':');
+    if (absolute || folder.empty())
+        return path;
+    return folder + "/" + path;
+}
+
+} // namespace bench
