@@ -1,6 +1,7 @@
 // Words, numbers and paths of the bench's text files.
 #include "text_words.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -45,9 +46,16 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
 bool ParseInteger(const std::string& word, int64_t& value) {
     if (word.empty())
         return false;
+    // Decimal unless it says 0x: a leading zero is no octal prefix ("010" is ten, as written).
+    const size_t digits = word[0] == '-' || word[0] == '+' ? 1 : 0;
+    const bool hexadecimal =
+        word.compare(digits, 2, "0x") == 0 || word.compare(digits, 2, "0X") == 0;
+    // strtoll would skip leading blanks; words have none, and a blank after a sign is junk.
+    if (digits < word.size() && std::isspace(static_cast<unsigned char>(word[digits])))
+        return false;
     char* end = nullptr;
     errno = 0;
-    const long long parsed = std::strtoll(word.c_str(), &end, 0);
+    const long long parsed = std::strtoll(word.c_str(), &end, hexadecimal ? 16 : 10);
     if (errno != 0 || end == word.c_str() || *end != '\0')
         return false;
     value = parsed;

@@ -2,6 +2,7 @@
 // out, gauges placed, unused keys listed) and the one line naming the line of a malformed one.
 #include "bench.h"
 #include "panel_file.h"
+#include "text_words.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,31 @@ TEST(PanelFile, TakesAsManyGaugesAsABenchShows) {
     std::string error;
     ASSERT_TRUE(bench::ParsePanel(ManyGauges(bench::MaxGauges), "p", panel, error)) << error;
     EXPECT_EQ(panel.Gauges.size(), size_t{bench::MaxGauges});
+}
+
+// The number words of scenario and controls files: decimal as written, hexadecimal only with 0x,
+// and nothing before or after the number.
+TEST(TextWords, NumbersAreDecimalUnlessTheySay0x) {
+    struct Case {
+        const char* Word;
+        bool Accepted;
+        int64_t Value;
+    };
+    const Case cases[] = {
+        {"10", true, 10},    {"010", true, 10},
+        {"-007", true, -7},  {"0x10", true, 16},
+        {"0X1f", true, 31},  {"-0x10", true, -16},
+        {"+5", true, 5},     {"0", true, 0},
+        {"08", true, 8},     {"", false, 0},
+        {" 5", false, 0},    {"5 ", false, 0},
+        {"0x", false, 0},    {"1e3", false, 0},
+        {"12abc", false, 0}, {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t value = -12345;
+        EXPECT_EQ(bench::ParseInteger(c.Word, value), c.Accepted) << "'" << c.Word << "'";
+        EXPECT_EQ(value, c.Accepted ? c.Value : -12345) << "'" << c.Word << "'";
+    }
 }
 
 } // namespace
