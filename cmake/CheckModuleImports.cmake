@@ -5,11 +5,8 @@
 # each one that is not. An allowlist entry of a Windows later than XP SP3 is refused too. Runs on
 # Linux over Windows builds: OBJDUMP defaults to mingw-w64's.
 cmake_minimum_required(VERSION 3.25)
-foreach(name MODULE ALLOWLIST)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "CheckModuleImports.cmake needs -D${name}=...")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptArguments.cmake)
+require_script_arguments(MODULE ALLOWLIST)
 if(NOT OBJDUMP)
     find_program(OBJDUMP NAMES i686-w64-mingw32-objdump x86_64-w64-mingw32-objdump REQUIRED)
 endif()

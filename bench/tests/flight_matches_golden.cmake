@@ -1,11 +1,8 @@
 # Flies SCENARIO on gaugebench's default panel, the example aircraft's panel.cfg (through RUNNER,
 # the emulator of a cross build), to each of TIMES simulated seconds, one headless run per time,
 # and compares each last frame pixel for pixel with GOLDEN_DIR/flight-<seconds>.png.
-foreach(name BENCH COMPARE SCENARIO TIMES GOLDEN_DIR OUTPUT_DIR)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "flight_matches_golden.cmake needs -D${name}=...")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptArguments.cmake)
+require_script_arguments(BENCH COMPARE SCENARIO TIMES GOLDEN_DIR OUTPUT_DIR)
 
 # Natively each run gets a /dev/shm of its own, so no other run of the default block names (in
 # this tree or another) meets this flight's INS. Without unshare the test's resource lock keeps

@@ -1,10 +1,7 @@
 # Runs gaugebench headless on PANEL and SCENARIO (through RUNNER, the emulator of a cross build)
 # and compares its last frame with GOLDEN pixel for pixel.
-foreach(name BENCH COMPARE PANEL SCENARIO GOLDEN OUTPUT)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "render_matches_golden.cmake needs -D${name}=...")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptArguments.cmake)
+require_script_arguments(BENCH COMPARE PANEL SCENARIO GOLDEN OUTPUT)
 
 file(REMOVE ${OUTPUT})
 execute_process(

@@ -1,11 +1,8 @@
 # Unpacks the Debian package from PACKAGES into a scratch root in WORK (dpkg -x), checks its
 # fields and layout, and runs its gaugebench headless on the demo SCENARIO with the simulator
 # folder inside the root: the frame after SECONDS must equal GOLDEN pixel for pixel.
-foreach(name PACKAGES WORK COMPARE SCENARIO GOLDEN SECONDS)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "deb_runs_the_demo.cmake needs -D${name}=...")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptArguments.cmake)
+require_script_arguments(PACKAGES WORK COMPARE SCENARIO GOLDEN SECONDS)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_files.cmake)
 
 only_file(deb "${PACKAGES}/*.deb")

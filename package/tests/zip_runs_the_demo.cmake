@@ -1,11 +1,8 @@
 # Unpacks the Windows ZIP from PACKAGES into WORK, checks its layout and its stripped modules, and
 # runs its bench (through RUNNER, wine) from another folder on the demo SCENARIO: the frame after
 # SECONDS must equal GOLDEN, the native build's render of the same panel, pixel for pixel.
-foreach(name PACKAGES WORK RUNNER OBJDUMP COMPARE SCENARIO GOLDEN SECONDS)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "zip_runs_the_demo.cmake needs -D${name}=...")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScriptArguments.cmake)
+require_script_arguments(PACKAGES WORK RUNNER OBJDUMP COMPARE SCENARIO GOLDEN SECONDS)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_files.cmake)
 
 only_file(zip "${PACKAGES}/*.zip")
