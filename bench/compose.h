@@ -31,7 +31,23 @@ struct Canvas {
     int ClipBottom = 0;
 };
 
+// A rectangle of frame pixels, [Left, Right) x [Top, Bottom).
+struct PixelRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+
 Canvas WholeFrameCanvas(Frame& frame);
+
+// Fills the rectangle (inside the frame) with one colour.
+void FillRect(Frame& frame, const PixelRect& rect, uint32_t colour);
 
 // Fills the whole frame with one colour: one row by value, the rest copied from it, which the
 // library copies with wide stores (a plain fill stores one pixel at a time).

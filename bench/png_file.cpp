@@ -12,9 +12,11 @@
 
 namespace bench {
 
-bool WritePng(const std::string& path, const Frame& frame) {
+bool WritePng(const std::string& path, const Frame& frame, PngEffort effort) {
     if (frame.Width <= 0 || frame.Height <= 0)
         return false;
+    stbi_write_png_compression_level = effort.Level;
+    stbi_write_force_png_filter = effort.Filter;
     return stbi_write_png(path.c_str(), frame.Width, frame.Height, 4, frame.Pixels.data(),
                           frame.Width * 4) != 0;
 }

@@ -7,7 +7,16 @@
 
 namespace bench {
 
-bool WritePng(const std::string& path, const Frame& frame);
+// How hard the writer compresses: zlib's level (1 fast to 9 small) and the row filter (0 to 4),
+// or -1 to try every filter on every row and keep the smallest. The pixels are the same.
+struct PngEffort {
+    int Level = 1;
+    int Filter = 1; // "sub": bench frames are long runs of one colour
+};
+// The effort stb takes unless told otherwise, about four times slower for files a fifth smaller.
+inline constexpr PngEffort ThoroughPng{8, -1};
+
+bool WritePng(const std::string& path, const Frame& frame, PngEffort effort = {});
 bool ReadPng(const std::string& path, Frame& frame);
 
 } // namespace bench

@@ -1,0 +1,206 @@
+// Full and damaged-rectangle composition of the gauges' drawn items into the frame.
+#include "frame_composer.h"
+
+#include <algorithm>
+
+namespace bench {
+
+namespace {
+
+bool IsScaled(const GaugeInstance& gauge) {
+    return !gauge.Surface.empty();
+}
+
+PixelRect GaugeBounds(const GaugeInstance& gauge, const Frame& frame) {
+    return Intersect({gauge.X, gauge.Y, gauge.X + gauge.Width, gauge.Y + gauge.Height},
+                     {0, 0, frame.Width, frame.Height});
+}
+
+// Draws a scaled gauge's items into its own surface, every pixel it leaves see-through.
+void RenderSurface(GaugeInstance& gauge) {
+    std::fill(gauge.Surface.begin(), gauge.Surface.end(), 0u);
+    const PixelRect whole{0, 0, gauge.PictureWidth, gauge.PictureHeight};
+    for (const DrawItem& item : gauge.Drawn)
+        DrawItemInto(gauge.Surface.data(), gauge.PictureWidth, item, whole);
+}
+
+// Copies a gauge drawn at its picture size into the frame at its drawn size (nearest pixel),
+// inside `area` only; pixels the gauge left untouched (alpha 0) keep what lies beneath.
+void BlitScaled(const GaugeInstance& gauge, Frame& frame, const PixelRect& area) {
+    const PixelRect place = Intersect(GaugeBounds(gauge, frame), area);
+    for (int fy = place.Top; fy < place.Bottom; ++fy) {
+        const int sy = static_cast<int>(int64_t{fy - gauge.Y} * gauge.PictureHeight / gauge.Height);
+        const uint32_t* source =
+            gauge.Surface.data() + static_cast<size_t>(sy) * gauge.PictureWidth;
+        uint32_t* target = frame.Pixels.data() + static_cast<size_t>(fy) * frame.Width;
+        for (int fx = place.Left; fx < place.Right; ++fx) {
+            const uint32_t pixel = source[int64_t{fx - gauge.X} * gauge.PictureWidth / gauge.Width];
+            if (Alpha(pixel) != 0)
+                target[fx] = pixel;
+        }
+    }
+}
+
+// Whether two ticks' items differ; every differing pair, and every item only one of them has,
+// is marked through `mark` (its bounds in both ticks).
+template <typename Mark>
+bool CompareItems(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now,
+                  Mark mark) {
+    const size_t common = std::min(before.size(), now.size());
+    bool differ = before.size() != now.size();
+    for (size_t i = 0; i < common; ++i) {
+        if (before[i] == now[i])
+            continue;
+        differ = true;
+        mark(ItemBounds(before[i]));
+        mark(ItemBounds(now[i]));
+    }
+    for (size_t i = common; i < before.size(); ++i)
+        mark(ItemBounds(before[i]));
+    for (size_t i = common; i < now.size(); ++i)
+        mark(ItemBounds(now[i]));
+    return differ;
+}
+
+} // namespace
+
+PixelRect ItemBounds(const DrawItem& item) {
+    const int width = item.Mask != nullptr ? item.Mask->Width : item.Picture->Width;
+    const int height = item.Mask != nullptr ? item.Mask->Height : item.Picture->Height;
+    return Intersect({item.X, item.Y, item.X + width, item.Y + height},
+                     {item.ClipLeft, item.ClipTop, item.ClipRight, item.ClipBottom});
+}
+
+void DrawItemInto(uint32_t* pixels, int stride, const DrawItem& item, const PixelRect& area) {
+    const PixelRect clip = Intersect(ItemBounds(item), area);
+    if (clip.Empty())
+        return;
+    const Canvas canvas{pixels, stride, 0, 0, clip.Left, clip.Top, clip.Right, clip.Bottom};
+    if (item.Mask != nullptr)
+        DrawMovingImage(canvas, *item.Picture, *item.Mask, item.X, item.Y, item.ShiftX,
+                        item.ShiftY);
+    else
+        DrawPicture(canvas, *item.Picture, item.X, item.Y);
+}
+
+void FrameComposer::ComposeFull(GaugeList& gauges, Frame& frame, uint32_t background) {
+    ClearFrame(frame, background);
+    const PixelRect whole{0, 0, frame.Width, frame.Height};
+    for (auto& gauge : gauges) {
+        if (IsScaled(*gauge)) {
+            RenderSurface(*gauge);
+            BlitScaled(*gauge, frame, whole);
+            continue;
+        }
+        for (const DrawItem& item : gauge->Drawn)
+            DrawItemInto(frame.Pixels.data(), frame.Width, item, whole);
+    }
+    SizeCells(frame);
+    IndexGauges(gauges, frame);
+}
+
+bool FrameComposer::ComposeChanges(GaugeList& gauges, Frame& frame, uint32_t background,
+                                   std::vector<PixelRect>& redrawn) {
+    if (frame.Width != FrameWidth || frame.Height != FrameHeight ||
+        GaugesByRow.size() != static_cast<size_t>(Rows)) {
+        ComposeFull(gauges, frame, background);
+        return false;
+    }
+    std::fill(Damaged.begin(), Damaged.end(), uint8_t{0});
+    DamagedCells = 0;
+    const auto mark = [this](const PixelRect& rect) { MarkCells(rect); };
+    for (auto& gauge : gauges) {
+        if (!IsScaled(*gauge)) {
+            CompareItems(gauge->DrawnBefore, gauge->Drawn, mark);
+            continue;
+        }
+        // A scaled gauge is redrawn whole when anything in it changed.
+        if (CompareItems(gauge->DrawnBefore, gauge->Drawn, [](const PixelRect&) {})) {
+            RenderSurface(*gauge);
+            MarkCells(GaugeBounds(*gauge, frame));
+        }
+    }
+    if (DamagedCells * 2 > Columns * Rows) {
+        ComposeFull(gauges, frame, background);
+        return false;
+    }
+    const size_t first = redrawn.size();
+    CollectBands(redrawn);
+    for (size_t i = first; i < redrawn.size(); ++i)
+        RedrawBand(gauges, frame, background, redrawn[i]);
+    return true;
+}
+
+void FrameComposer::SizeCells(const Frame& frame) {
+    FrameWidth = frame.Width;
+    FrameHeight = frame.Height;
+    Columns = (frame.Width + CellSide - 1) / CellSide;
+    Rows = (frame.Height + CellSide - 1) / CellSide;
+    Damaged.assign(static_cast<size_t>(Columns) * Rows, 0);
+    DamagedCells = 0;
+}
+
+void FrameComposer::MarkCells(const PixelRect& rect) {
+    const PixelRect inside = Intersect(rect, {0, 0, FrameWidth, FrameHeight});
+    if (inside.Empty())
+        return;
+    const int right = (inside.Right - 1) / CellSide;
+    const int bottom = (inside.Bottom - 1) / CellSide;
+    for (int row = inside.Top / CellSide; row <= bottom; ++row) {
+        uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
+        for (int column = inside.Left / CellSide; column <= right; ++column) {
+            DamagedCells += cells[column] == 0 ? 1 : 0;
+            cells[column] = 1;
+        }
+    }
+}
+
+// One rectangle for each stretch of damaged cells in a row of cells, cut to the frame.
+void FrameComposer::CollectBands(std::vector<PixelRect>& bands) const {
+    for (int row = 0; row < Rows; ++row) {
+        const uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
+        for (int column = 0; column < Columns;) {
+            if (cells[column] == 0) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < Columns && cells[column] != 0)
+                ++column;
+            bands.push_back({start * CellSide, row * CellSide,
+                             std::min(column * CellSide, FrameWidth),
+                             std::min((row + 1) * CellSide, FrameHeight)});
+        }
+    }
+}
+
+// Each row of cells lists the gauges over it in drawing order, so that a band visits only the
+// gauges in its row: the cost of a change does not grow with the number of gauges elsewhere.
+void FrameComposer::IndexGauges(const GaugeList& gauges, const Frame& frame) {
+    GaugesByRow.assign(static_cast<size_t>(Rows), {});
+    for (size_t index = 0; index < gauges.size(); ++index) {
+        const PixelRect bounds = GaugeBounds(*gauges[index], frame);
+        if (bounds.Empty())
+            continue;
+        for (int row = bounds.Top / CellSide; row <= (bounds.Bottom - 1) / CellSide; ++row)
+            GaugesByRow[static_cast<size_t>(row)].push_back(static_cast<int>(index));
+    }
+}
+
+void FrameComposer::RedrawBand(const GaugeList& gauges, Frame& frame, uint32_t background,
+                               const PixelRect& band) {
+    FillRect(frame, band, background);
+    for (const int index : GaugesByRow[static_cast<size_t>(band.Top / CellSide)]) {
+        const GaugeInstance& gauge = *gauges[static_cast<size_t>(index)];
+        if (Intersect(GaugeBounds(gauge, frame), band).Empty())
+            continue;
+        if (IsScaled(gauge)) {
+            BlitScaled(gauge, frame, band);
+            continue;
+        }
+        for (const DrawItem& item : gauge.Drawn)
+            DrawItemInto(frame.Pixels.data(), frame.Width, item, band);
+    }
+}
+
+} // namespace bench
