@@ -1,17 +1,25 @@
-// Speed of one frame of the default panel: the bench's composition against SDL's colour-key blits
-// of the same layers and against a plain copy of the frame.
+// Speed of the bench: a tick of the default panel with nothing or little changed, a full
+// redraw, against SDL's colour-key blits of the same layers and a plain copy of the frame; the
+// cost a gauge for 1 to 100 gauges, tiled and stacked; start-up; PNG writing; the demo flight.
+// Ratios of these, all from the same run, are printed at the end.
 //
 // Run from build/native/bin; the gauges come from the gauges folder beside bin:
 //     ./bench_compose
-// It reaches the bench through bench.h alone.
+// It reaches the bench through its public headers alone.
 #include "bench.h"
+#include "png_file.h"
+#include "scenario.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,6 +66,8 @@ bool LoadDefaultPanel(const std::string& gaugesFolder, Panel& panel, std::string
 // The bench's own composition
 // ---------------------------------------------------------------------------------------------
 
+const char* DemoScenario = DEMO_SCENARIO;
+
 bench::Frame EmptyFrameLike(const bench::Frame& model) {
     bench::Frame frame;
     frame.Width = model.Width;
@@ -66,15 +76,40 @@ bench::Frame EmptyFrameLike(const bench::Frame& model) {
     return frame;
 }
 
-void BM_BenchTick(benchmark::State& state) {
+// Damaged pixels a tick, as the bench reports them.
+double DamagedPixels(bench::Bench& gauges) {
+    std::vector<bench::PixelRect> damage;
+    if (gauges.TakeDamage(damage))
+        return static_cast<double>(gauges.CurrentFrame().Pixels.size());
+    double pixels = 0;
+    for (const bench::PixelRect& rect : damage)
+        pixels += double{1} * (rect.Right - rect.Left) * (rect.Bottom - rect.Top);
+    return pixels;
+}
+
+// A tick; `variable` (0: none) alternates between two values, as a digit or needle that moves.
+void BM_BenchTick(benchmark::State& state, int32_t variable, double first, double second) {
     std::string error;
+    bench::Bench& gauges = *ThePanel->Bench;
+    bool flip = false;
     for (auto _ : state) {
-        if (!ThePanel->Bench->RunTicks(1, error)) {
+        if (variable != 0)
+            gauges.SetVariable(variable, (flip = !flip) ? second : first);
+        if (!gauges.RunTicks(1, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
-        benchmark::DoNotOptimize(ThePanel->Bench->CurrentFrame().Pixels.data());
+        benchmark::DoNotOptimize(gauges.CurrentFrame().Pixels.data());
     }
+    // What one such tick redraws.
+    std::vector<bench::PixelRect> damage;
+    gauges.TakeDamage(damage);
+    if (variable != 0)
+        gauges.SetVariable(variable, (flip = !flip) ? second : first);
+    gauges.RunTicks(1, error);
+    state.counters["damaged_px"] = DamagedPixels(gauges);
+    if (variable != 0)
+        gauges.SetVariable(variable, first);
 }
 
 void BM_BenchCompose(benchmark::State& state) {
@@ -316,6 +351,163 @@ void BM_FrameMemcpy(benchmark::State& state) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Many gauges: the three modules in turn, tiled in a grid or stacked on one place
+// ---------------------------------------------------------------------------------------------
+
+std::string GaugesFolder;
+
+bench::PanelDescription ManyGauges(int count, bool tiled) {
+    const char* modules[] = {"VELDRA.gau", "Ball.gau", "skytape.gau"};
+    constexpr int CellWidth = 400, CellHeight = 320; // each module fits one cell
+    const int columns = std::min(10, static_cast<int>(std::ceil(std::sqrt(count))));
+    bench::PanelDescription panel;
+    for (int i = 0; i < count; ++i) {
+        bench::PanelGauge gauge;
+        gauge.ModulePath = bench::JoinPath(GaugesFolder, modules[i % 3]);
+        gauge.X = tiled ? (i % columns) * CellWidth : 0;
+        gauge.Y = tiled ? (i / columns) * CellHeight : 0;
+        panel.Gauges.push_back(gauge);
+    }
+    return panel;
+}
+
+// A full redraw tick of `count` gauges; the time divided by the count is the cost a gauge.
+void BM_ManyGauges(benchmark::State& state, bool tiled) {
+    const int count = static_cast<int>(state.range(0));
+    bench::Bench gauges;
+    std::string error;
+    if (!gauges.LoadPanel(ManyGauges(count, tiled), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (const VariableSetting& setting : PanelVariables)
+        gauges.SetVariable(setting.Id, setting.Value);
+    for (auto _ : state) {
+        gauges.RedrawFully();
+        if (!gauges.RunTicks(1, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(gauges.CurrentFrame().Pixels.data());
+    }
+    state.counters["gauges"] = count;
+}
+
+// Loading `count` gauges, their first tick, and shutting them down.
+void BM_StartUp(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const bench::PanelDescription panel = ManyGauges(count, true);
+    std::string error;
+    for (auto _ : state) {
+        bench::Bench gauges;
+        if (!gauges.LoadPanel(panel, error) || !gauges.RunTicks(1, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    state.counters["gauges"] = count;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PNG files and the headless demo flight
+// ---------------------------------------------------------------------------------------------
+
+bench::Frame PanelFrame;
+std::string ScratchPng;
+
+void BM_WritePng(benchmark::State& state, bench::PngEffort effort) {
+    for (auto _ : state)
+        if (!bench::WritePng(ScratchPng, PanelFrame, effort))
+            state.SkipWithError("cannot write the PNG");
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(ScratchPng));
+}
+
+// The demo scenario flown headless for `seconds` on the default panel, as ./run.sh flies it,
+// optionally writing a PNG of every simulated second.
+void BM_HeadlessFlight(benchmark::State& state, bool pngs, bench::PngEffort effort) {
+    constexpr int Seconds = 200;
+    std::string error;
+    for (auto _ : state) {
+        bench::Bench gauges;
+        bench::PanelDescription panel;
+        bench::Scenario scenario;
+        bench::ScenarioGauges named;
+        if (!bench::ParsePanel(bench::DefaultPanelText, "default panel", GaugesFolder, panel,
+                               error) ||
+            !gauges.LoadPanel(panel, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        for (int n = 1; n <= gauges.GaugeCount(); ++n)
+            named.push_back({gauges.GaugeName(n),
+                             std::shared_ptr<const bench::ControlSet>(std::shared_ptr<void>{},
+                                                                      gauges.Controls(n))});
+        if (!bench::LoadScenarioFile(DemoScenario, scenario, error, named)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        bench::ScenarioTarget target{gauges, [&gauges](int x, int y) { gauges.ClickPanel(x, y); },
+                                     [&gauges](int gauge, const bench::Control& control) {
+                                         gauges.ClickGauge(gauge, control.X, control.Y);
+                                     }};
+        for (int64_t tick = 0; tick < Seconds * bench::TicksPerSecond; ++tick) {
+            bench::ApplyScenario(scenario, target, tick);
+            gauges.RunTicks(1, error);
+            if (pngs && tick % bench::TicksPerSecond == 0)
+                bench::WritePng(ScratchPng, gauges.CurrentFrame(), effort);
+        }
+    }
+    state.counters["simulated_s"] = Seconds;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ratios of the run's own figures
+// ---------------------------------------------------------------------------------------------
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.skipped)
+                Nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        std::printf("\nRatios in this run:\n");
+        Ratio("tick, nothing changed / memcpy of the frame", "TickUnchanged", "FrameMemcpy");
+        Ratio("tick, one small change / memcpy of the frame", "TickSmallChange", "FrameMemcpy");
+        Ratio("full redraw / memcpy of the frame", "FullRedraw", "FrameMemcpy");
+        Ratio("full redraw / SDL's best blits", "FullRedraw", "SdlRleBlitPlainFill");
+        for (const char* layout : {"Tiled", "Stacked"})
+            for (int count : {10, 30, 100})
+                PerGauge(layout, count);
+        Ratio("start-up of 100 gauges / 10 gauges (10: linear)", "StartUp/100", "StartUp/10");
+        Ratio("PNG writing, thorough / low effort", "WritePngThorough", "WritePng");
+        Ratio("flight with a PNG a second, thorough / none", "FlightPngsThorough", "Flight");
+        Ratio("flight with a PNG a second, low effort / none", "FlightPngs", "Flight");
+    }
+
+  private:
+    void Ratio(const char* what, const std::string& top, const std::string& bottom) const {
+        const auto a = Nanoseconds.find(top), b = Nanoseconds.find(bottom);
+        if (a != Nanoseconds.end() && b != Nanoseconds.end() && b->second > 0)
+            std::printf("  %-58s %7.2f\n", what, a->second / b->second);
+    }
+    void PerGauge(const std::string& layout, int count) const {
+        const auto one = Nanoseconds.find(layout + "/1");
+        const auto many = Nanoseconds.find(layout + "/" + std::to_string(count));
+        if (one == Nanoseconds.end() || many == Nanoseconds.end())
+            return;
+        std::printf("  %-58s %7.2f\n",
+                    (layout + ": cost a gauge at " + std::to_string(count) + " / at 1").c_str(),
+                    many->second / count / one->second);
+    }
+
+    std::map<std::string, double> Nanoseconds;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -330,21 +522,52 @@ int main(int argc, char** argv) {
     Panel panel;
     std::string error;
     const std::string gauges = bench::JoinPath(bench::FolderOf(argv[0]), "../gauges");
+    GaugesFolder = gauges;
+    ScratchPng = (std::filesystem::temp_directory_path() /
+                  ("bench_compose_" + std::to_string(::getpid()) + ".png"))
+                     .string();
     if (!LoadDefaultPanel(gauges, panel, error)) {
         std::fprintf(stderr, "bench_compose: %s\n", error.c_str());
         SDL_Quit();
         return 1;
     }
     ThePanel = &panel;
-    benchmark::RegisterBenchmark("BenchTick", BM_BenchTick);
-    benchmark::RegisterBenchmark("BenchCompose", BM_BenchCompose);
+    PanelFrame = panel.Bench->CurrentFrame();
+    RatioReporter reporter;
+    benchmark::RegisterBenchmark("TickUnchanged", BM_BenchTick, 0, 0.0, 0.0);
+    // The ball one step across: a change about the size of a digit.
+    benchmark::RegisterBenchmark("TickSmallChange", BM_BenchTick, 0x45, 10.0, 12.0);
+    benchmark::RegisterBenchmark("FullRedraw", BM_BenchCompose);
     benchmark::RegisterBenchmark("SdlRleBlit", BM_SdlRleBlit, Clearing::SdlFillRect);
     benchmark::RegisterBenchmark("SdlRleBlitPlainFill", BM_SdlRleBlit, Clearing::PlainFill);
     benchmark::RegisterBenchmark("FrameMemcpy", BM_FrameMemcpy);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmark::RegisterBenchmark("WritePngThorough", BM_WritePng, bench::ThoroughPng);
+    benchmark::RegisterBenchmark("WritePng", BM_WritePng, bench::PngEffort{});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     ThePanel = nullptr;
-    panel.Bench.reset(); // kills the gauges and unloads the modules
+    panel.Bench.reset(); // kills the gauges and unloads the modules: one bench at a time
+
+    benchmark::ClearRegisteredBenchmarks();
+    for (const bool tiled : {true, false})
+        benchmark::RegisterBenchmark(tiled ? "Tiled" : "Stacked", BM_ManyGauges, tiled)
+            ->Arg(1)
+            ->Arg(10)
+            ->Arg(30)
+            ->Arg(100);
+    benchmark::RegisterBenchmark("StartUp", BM_StartUp)->Arg(10)->Arg(100);
+    benchmark::RegisterBenchmark("Flight", BM_HeadlessFlight, false, bench::PngEffort{})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FlightPngsThorough", BM_HeadlessFlight, true, bench::ThoroughPng)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FlightPngs", BM_HeadlessFlight, true, bench::PngEffort{})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    std::filesystem::remove(ScratchPng);
     SDL_Quit();
     return 0;
 }
