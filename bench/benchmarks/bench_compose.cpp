@@ -397,7 +397,7 @@ void BM_ManyGauges(benchmark::State& state, bool tiled) {
 // Loading `count` gauges, their first tick, and shutting them down.
 void BM_StartUp(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const bench::PanelDescription panel = ManyGauges(count, true);
+    const bench::PanelDescription panel = ManyGauges(count, false); // one frame size for all
     std::string error;
     for (auto _ : state) {
         bench::Bench gauges;
@@ -469,7 +469,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.skipped)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 Nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
