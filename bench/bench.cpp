@@ -528,8 +528,7 @@ void Bench::RedrawInto(Frame& frame) {
     // The items on the bench's frame are the last tick's; they were swapped aside after it.
     for (auto& gauge : Gauges)
         gauge->Drawn.swap(gauge->DrawnBefore);
-    FrameComposer composer;
-    composer.ComposeFull(Gauges, frame, BackgroundColour);
+    Composer->DrawAll(Gauges, frame, BackgroundColour);
     for (auto& gauge : Gauges)
         gauge->Drawn.swap(gauge->DrawnBefore);
 }

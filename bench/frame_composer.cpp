@@ -84,7 +84,13 @@ void DrawItemInto(uint32_t* pixels, int stride, const DrawItem& item, const Pixe
 }
 
 void FrameComposer::ComposeFull(GaugeList& gauges, Frame& frame, uint32_t background) {
-    ClearFrame(frame, background);
+    DrawAll(gauges, frame, background);
+    SizeCells(frame);
+    IndexGauges(gauges, frame);
+}
+
+void FrameComposer::DrawAll(GaugeList& gauges, Frame& frame, uint32_t background) {
+    ClearUncovered(gauges, frame, background);
     const PixelRect whole{0, 0, frame.Width, frame.Height};
     for (auto& gauge : gauges) {
         if (IsScaled(*gauge)) {
@@ -95,8 +101,49 @@ void FrameComposer::ComposeFull(GaugeList& gauges, Frame& frame, uint32_t backgr
         for (const DrawItem& item : gauge->Drawn)
             DrawItemInto(frame.Pixels.data(), frame.Width, item, whole);
     }
-    SizeCells(frame);
-    IndexGauges(gauges, frame);
+}
+
+// Lays the background only where no opaque picture will be drawn: under a gauge's background
+// picture it would be overwritten at once, and those writes were half the cost of a full redraw.
+void FrameComposer::ClearUncovered(const GaugeList& gauges, Frame& frame, uint32_t background) {
+    const PixelRect whole{0, 0, frame.Width, frame.Height};
+    Covers.clear();
+    Edges.assign({0, frame.Height});
+    for (const auto& gauge : gauges) {
+        if (IsScaled(*gauge))
+            continue;
+        for (const DrawItem& item : gauge->Drawn) {
+            if (item.Mask != nullptr || !item.Picture->Opaque)
+                continue;
+            const PixelRect cover = Intersect(ItemBounds(item), whole);
+            if (cover.Empty())
+                continue;
+            Covers.push_back(cover);
+            Edges.push_back(cover.Top);
+            Edges.push_back(cover.Bottom);
+        }
+    }
+    std::sort(Edges.begin(), Edges.end());
+    Edges.erase(std::unique(Edges.begin(), Edges.end()), Edges.end());
+    std::sort(Covers.begin(), Covers.end(),
+              [](const PixelRect& a, const PixelRect& b) { return a.Top < b.Top; });
+    // Between two successive edges every row meets the same covers: one fill for each gap.
+    Active.clear();
+    size_t next = 0;
+    for (size_t edge = 0; edge + 1 < Edges.size(); ++edge) {
+        const int top = Edges[edge], bottom = Edges[edge + 1];
+        std::erase_if(Active, [top](const PixelRect& cover) { return cover.Bottom <= top; });
+        for (; next < Covers.size() && Covers[next].Top <= top; ++next)
+            Active.push_back(Covers[next]);
+        std::sort(Active.begin(), Active.end(),
+                  [](const PixelRect& a, const PixelRect& b) { return a.Left < b.Left; });
+        int x = 0;
+        for (const PixelRect& cover : Active) {
+            FillRect(frame, {x, top, cover.Left, bottom}, background);
+            x = std::max(x, cover.Right);
+        }
+        FillRect(frame, {x, top, frame.Width, bottom}, background);
+    }
 }
 
 bool FrameComposer::ComposeChanges(GaugeList& gauges, Frame& frame, uint32_t background,
@@ -106,8 +153,7 @@ bool FrameComposer::ComposeChanges(GaugeList& gauges, Frame& frame, uint32_t bac
         ComposeFull(gauges, frame, background);
         return false;
     }
-    std::fill(Damaged.begin(), Damaged.end(), uint8_t{0});
-    DamagedCells = 0;
+    ClearDamage();
     const auto mark = [this](const PixelRect& rect) { MarkCells(rect); };
     for (auto& gauge : gauges) {
         if (!IsScaled(*gauge)) {
@@ -138,6 +184,17 @@ void FrameComposer::SizeCells(const Frame& frame) {
     Rows = (frame.Height + CellSide - 1) / CellSide;
     Damaged.assign(static_cast<size_t>(Columns) * Rows, 0);
     DamagedCells = 0;
+    Marked = {Columns, Rows, 0, 0};
+}
+
+// Only the cells inside the marked bounds can be set: a tick that changes little clears little.
+void FrameComposer::ClearDamage() {
+    for (int row = Marked.Top; row < Marked.Bottom; ++row) {
+        uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
+        std::fill(cells + Marked.Left, cells + Marked.Right, uint8_t{0});
+    }
+    DamagedCells = 0;
+    Marked = {Columns, Rows, 0, 0};
 }
 
 void FrameComposer::MarkCells(const PixelRect& rect) {
@@ -146,6 +203,9 @@ void FrameComposer::MarkCells(const PixelRect& rect) {
         return;
     const int right = (inside.Right - 1) / CellSide;
     const int bottom = (inside.Bottom - 1) / CellSide;
+    Marked = {std::min(Marked.Left, inside.Left / CellSide),
+              std::min(Marked.Top, inside.Top / CellSide), std::max(Marked.Right, right + 1),
+              std::max(Marked.Bottom, bottom + 1)};
     for (int row = inside.Top / CellSide; row <= bottom; ++row) {
         uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
         for (int column = inside.Left / CellSide; column <= right; ++column) {
@@ -157,15 +217,15 @@ void FrameComposer::MarkCells(const PixelRect& rect) {
 
 // One rectangle for each stretch of damaged cells in a row of cells, cut to the frame.
 void FrameComposer::CollectBands(std::vector<PixelRect>& bands) const {
-    for (int row = 0; row < Rows; ++row) {
+    for (int row = Marked.Top; row < Marked.Bottom; ++row) {
         const uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
-        for (int column = 0; column < Columns;) {
+        for (int column = Marked.Left; column < Marked.Right;) {
             if (cells[column] == 0) {
                 ++column;
                 continue;
             }
             const int start = column;
-            while (column < Columns && cells[column] != 0)
+            while (column < Marked.Right && cells[column] != 0)
                 ++column;
             bands.push_back({start * CellSide, row * CellSide,
                              std::min(column * CellSide, FrameWidth),
@@ -177,7 +237,9 @@ void FrameComposer::CollectBands(std::vector<PixelRect>& bands) const {
 // Each row of cells lists the gauges over it in drawing order, so that a band visits only the
 // gauges in its row: the cost of a change does not grow with the number of gauges elsewhere.
 void FrameComposer::IndexGauges(const GaugeList& gauges, const Frame& frame) {
-    GaugesByRow.assign(static_cast<size_t>(Rows), {});
+    GaugesByRow.resize(static_cast<size_t>(Rows)); // the rows' storage is kept between redraws
+    for (std::vector<int>& row : GaugesByRow)
+        row.clear();
     for (size_t index = 0; index < gauges.size(); ++index) {
         const PixelRect bounds = GaugeBounds(*gauges[index], frame);
         if (bounds.Empty())

@@ -21,6 +21,9 @@ class FrameComposer {
     // Clears the frame and draws every gauge's Drawn items, in order.
     void ComposeFull(GaugeList& gauges, Frame& frame, uint32_t background);
 
+    // The same pixels as ComposeFull, leaving the damage bookkeeping alone: for a second frame.
+    void DrawAll(GaugeList& gauges, Frame& frame, uint32_t background);
+
     // Redraws, on the frame that holds the last tick, the cells where an item differs from the
     // tick before (DrawnBefore): cleared, then every item over them drawn again in order and
     // clipped to them. Appends the redrawn rectangles; returns false instead, having drawn
@@ -30,8 +33,10 @@ class FrameComposer {
                         std::vector<PixelRect>& redrawn);
 
   private:
+    void ClearUncovered(const GaugeList& gauges, Frame& frame, uint32_t background);
     void SizeCells(const Frame& frame);
     void MarkCells(const PixelRect& rect);
+    void ClearDamage();
     void CollectBands(std::vector<PixelRect>& bands) const;
     void IndexGauges(const GaugeList& gauges, const Frame& frame);
     void RedrawBand(const GaugeList& gauges, Frame& frame, uint32_t background,
@@ -43,7 +48,13 @@ class FrameComposer {
     int FrameHeight = 0;
     std::vector<uint8_t> Damaged; // one flag a cell, row by row
     int DamagedCells = 0;
+    PixelRect Marked;                          // in cells: every damaged cell lies inside
     std::vector<std::vector<int>> GaugesByRow; // gauges (by index) over each row of cells
+    // Scratch of ClearUncovered, kept to spare allocations: opaque pictures' rectangles, their
+    // top and bottom edges, and those over the rows being cleared.
+    std::vector<PixelRect> Covers;
+    std::vector<int> Edges;
+    std::vector<PixelRect> Active;
 };
 
 // Where a drawn item can change pixels: its picture or window, cut to its clip rectangle.

@@ -11,10 +11,8 @@ namespace bench {
 // or -1 to try every filter on every row and keep the smallest. The pixels are the same.
 struct PngEffort {
     int Level = 1;
-    int Filter = 1; // "sub": bench frames are long runs of one colour
+    int Filter = 0; // none: bench frames are long runs of one colour, which zlib finds as they are
 };
-// The effort stb takes unless told otherwise, about four times slower for files a fifth smaller.
-inline constexpr PngEffort ThoroughPng{8, -1};
 
 bool WritePng(const std::string& path, const Frame& frame, PngEffort effort = {});
 bool ReadPng(const std::string& path, Frame& frame);

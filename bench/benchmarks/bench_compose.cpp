@@ -7,12 +7,21 @@
 //     ./bench_compose
 // It reaches the bench through its public headers alone.
 #include "bench.h"
+#include "ins_fields.h"
+#include "ins_source.h"
 #include "png_file.h"
 #include "scenario.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+// stb's PNG writer as the bench used it before, deflating with stb's own compressor at its
+// default effort: the reference that PNG writing is measured against. Static: the bench's copy
+// hands its deflating to zlib.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,14 +96,53 @@ double DamagedPixels(bench::Bench& gauges) {
     return pixels;
 }
 
-// A tick; `variable` (0: none) alternates between two values, as a digit or needle that moves.
-void BM_BenchTick(benchmark::State& state, int32_t variable, double first, double second) {
+// What a benchmarked tick changes before it runs: `flip` alternates between two states.
+using TickChange = void (*)(bench::Bench& gauges, bool flip);
+
+void NothingChanges(bench::Bench&, bool) {}
+
+// The ball one pixel across (five units a pixel).
+void BallSteps(bench::Bench& gauges, bool flip) {
+    gauges.SetVariable(0x45, flip ? 15.0 : 10.0);
+}
+
+// VELDRA's right display shows the status code with the data selector at DSR TK STS: one digit
+// changes between 1 and 2. The records are written as a navigation source writes them, through
+// the blocks under their usual names, which the module file opens too.
+void VeldraDigitChanges(bench::Bench&, bool flip) {
+    static const FieldRef* const Status = FindField("StatusCode");
+    bench::WriteInsField(*Status, flip ? 2.0 : 1.0);
+}
+
+void ShowStatusCode() {
+    constexpr int DsrTkSts = 7;
+    bench::WriteInsField(*FindField("DataSelector"), DsrTkSts);
+    bench::WriteInsField(*FindField("InsertActive"), 0);
+    bench::WriteInsField(*FindField("StatusCode"), 1);
+}
+
+// Runs untimed ticks until the next one is the first of a second: VELDRA formats its displays
+// once a second, so a digit can change only on such a tick.
+bool ReachSecond(bench::Bench& gauges, std::string& error) {
+    const int64_t left =
+        (bench::TicksPerSecond - gauges.Tick() % bench::TicksPerSecond) % bench::TicksPerSecond;
+    return gauges.RunTicks(static_cast<int>(left), error);
+}
+
+// A tick after `change`; with `onSecond` only the first tick of each second is timed.
+void BM_BenchTick(benchmark::State& state, TickChange change, bool onSecond) {
     std::string error;
     bench::Bench& gauges = *ThePanel->Bench;
     bool flip = false;
+    change(gauges, flip);
+    gauges.RunTicks(1, error);
     for (auto _ : state) {
-        if (variable != 0)
-            gauges.SetVariable(variable, (flip = !flip) ? second : first);
+        if (onSecond) {
+            state.PauseTiming();
+            ReachSecond(gauges, error);
+            state.ResumeTiming();
+        }
+        change(gauges, flip = !flip);
         if (!gauges.RunTicks(1, error)) {
             state.SkipWithError(error.c_str());
             break;
@@ -102,14 +150,15 @@ void BM_BenchTick(benchmark::State& state, int32_t variable, double first, doubl
         benchmark::DoNotOptimize(gauges.CurrentFrame().Pixels.data());
     }
     // What one such tick redraws.
+    if (onSecond)
+        ReachSecond(gauges, error);
     std::vector<bench::PixelRect> damage;
     gauges.TakeDamage(damage);
-    if (variable != 0)
-        gauges.SetVariable(variable, (flip = !flip) ? second : first);
+    change(gauges, flip = !flip);
     gauges.RunTicks(1, error);
     state.counters["damaged_px"] = DamagedPixels(gauges);
-    if (variable != 0)
-        gauges.SetVariable(variable, first);
+    change(gauges, false);
+    gauges.RunTicks(bench::TicksPerSecond, error);
 }
 
 void BM_BenchCompose(benchmark::State& state) {
@@ -372,26 +421,68 @@ bench::PanelDescription ManyGauges(int count, bool tiled) {
     return panel;
 }
 
-// A full redraw tick of `count` gauges; the time divided by the count is the cost a gauge.
-void BM_ManyGauges(benchmark::State& state, bool tiled) {
+// Every gauge changes a little: the ball steps, the tape turns a degree, VELDRA's digit turns.
+void EveryGaugeChanges(bench::Bench& gauges, bool flip) {
+    BallSteps(gauges, flip);
+    gauges.SetVariable(0x51, flip ? 95.0 : 94.0);
+    VeldraDigitChanges(gauges, flip);
+}
+
+bool LoadManyGauges(bench::Bench& gauges, int count, bool tiled, std::string& error) {
+    if (!gauges.LoadPanel(ManyGauges(count, tiled), error))
+        return false;
+    for (const VariableSetting& setting : PanelVariables)
+        gauges.SetVariable(setting.Id, setting.Value);
+    return gauges.RunTicks(1, error);
+}
+
+// A tick of `count` gauges in which every gauge changes, as in flight: the time divided by the
+// count is the cost a gauge. With `fullRedraw` every tick redraws the whole frame instead, whose
+// cost is that of its pixels (compare with BM_ManyGaugesMemcpy).
+void BM_ManyGauges(benchmark::State& state, bool tiled, bool fullRedraw) {
     const int count = static_cast<int>(state.range(0));
     bench::Bench gauges;
     std::string error;
-    if (!gauges.LoadPanel(ManyGauges(count, tiled), error)) {
+    if (!LoadManyGauges(gauges, count, tiled, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (const VariableSetting& setting : PanelVariables)
-        gauges.SetVariable(setting.Id, setting.Value);
+    bool flip = false;
     for (auto _ : state) {
-        gauges.RedrawFully();
+        EveryGaugeChanges(gauges, flip = !flip);
+        if (fullRedraw)
+            gauges.RedrawFully();
         if (!gauges.RunTicks(1, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
         benchmark::DoNotOptimize(gauges.CurrentFrame().Pixels.data());
     }
+    EveryGaugeChanges(gauges, false);
     state.counters["gauges"] = count;
+    state.counters["frame_px"] = static_cast<double>(gauges.CurrentFrame().Pixels.size());
+}
+
+// A memcpy of the frame of `count` gauges: the floor of a full redraw of that frame.
+void BM_ManyGaugesMemcpy(benchmark::State& state, bool tiled) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<uint32_t> source, copy;
+    {
+        bench::Bench gauges;
+        std::string error;
+        if (!LoadManyGauges(gauges, count, tiled, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        source = gauges.CurrentFrame().Pixels;
+    }
+    copy.resize(source.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), source.data(), source.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["frame_px"] = static_cast<double>(source.size());
 }
 
 // Loading `count` gauges, their first tick, and shutting them down.
@@ -416,16 +507,31 @@ void BM_StartUp(benchmark::State& state) {
 bench::Frame PanelFrame;
 std::string ScratchPng;
 
-void BM_WritePng(benchmark::State& state, bench::PngEffort effort) {
+// Writes a frame to a PNG file.
+using PngWriter = bool (*)(const std::string& path, const bench::Frame& frame);
+
+bool WritePngAsBefore(const std::string& path, const bench::Frame& frame) {
+    return stbi_write_png(path.c_str(), frame.Width, frame.Height, 4, frame.Pixels.data(),
+                          frame.Width * 4) != 0;
+}
+
+bool WritePngNow(const std::string& path, const bench::Frame& frame) {
+    return bench::WritePng(path, frame);
+}
+
+void BM_WritePng(benchmark::State& state, PngWriter write) {
     for (auto _ : state)
-        if (!bench::WritePng(ScratchPng, PanelFrame, effort))
+        if (!write(ScratchPng, PanelFrame))
             state.SkipWithError("cannot write the PNG");
+    bench::Frame back;
+    if (!bench::ReadPng(ScratchPng, back) || back.Pixels != PanelFrame.Pixels)
+        state.SkipWithError("the PNG does not hold the frame's pixels");
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(ScratchPng));
 }
 
 // The demo scenario flown headless for `seconds` on the default panel, as ./run.sh flies it,
 // optionally writing a PNG of every simulated second.
-void BM_HeadlessFlight(benchmark::State& state, bool pngs, bench::PngEffort effort) {
+void BM_HeadlessFlight(benchmark::State& state, PngWriter write) {
     constexpr int Seconds = 200;
     std::string error;
     for (auto _ : state) {
@@ -454,8 +560,8 @@ void BM_HeadlessFlight(benchmark::State& state, bool pngs, bench::PngEffort effo
         for (int64_t tick = 0; tick < Seconds * bench::TicksPerSecond; ++tick) {
             bench::ApplyScenario(scenario, target, tick);
             gauges.RunTicks(1, error);
-            if (pngs && tick % bench::TicksPerSecond == 0)
-                bench::WritePng(ScratchPng, gauges.CurrentFrame(), effort);
+            if (write != nullptr && tick % bench::TicksPerSecond == 0)
+                write(ScratchPng, gauges.CurrentFrame());
         }
     }
     state.counters["simulated_s"] = Seconds;
@@ -465,44 +571,66 @@ void BM_HeadlessFlight(benchmark::State& state, bool pngs, bench::PngEffort effo
 // Ratios of the run's own figures
 // ---------------------------------------------------------------------------------------------
 
+// Ratios of CPU times: on a shared machine the wall time also counts the turns of other
+// processes, which differ from one benchmark to the next.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                Nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+                Nanoseconds[Name(run.benchmark_name())] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
     void PrintRatios() const {
-        std::printf("\nRatios in this run:\n");
+        std::printf("\nRatios of CPU times in this run:\n");
         Ratio("tick, nothing changed / memcpy of the frame", "TickUnchanged", "FrameMemcpy");
-        Ratio("tick, one small change / memcpy of the frame", "TickSmallChange", "FrameMemcpy");
+        Ratio("first tick of a second, nothing changed / memcpy", "TickUnchangedOnSecond",
+              "FrameMemcpy");
+        Ratio("first tick of a second, one VELDRA digit changes / memcpy", "TickDigitChange",
+              "FrameMemcpy");
+        Ratio("tick, the ball one pixel across / memcpy of the frame", "TickBallStep",
+              "FrameMemcpy");
         Ratio("full redraw / memcpy of the frame", "FullRedraw", "FrameMemcpy");
-        Ratio("full redraw / SDL's best blits", "FullRedraw", "SdlRleBlitPlainFill");
+        Ratio("full redraw / SDL's blits, SDL_FillRect", "FullRedraw", "SdlRleBlit");
+        Ratio("full redraw / SDL's best blits (plain fill)", "FullRedraw", "SdlRleBlitPlainFill");
         for (const char* layout : {"Tiled", "Stacked"})
             for (int count : {10, 30, 100})
-                PerGauge(layout, count);
-        Ratio("start-up of 100 gauges / 10 gauges (10: linear)", "StartUp/100", "StartUp/10");
-        Ratio("PNG writing, thorough / low effort", "WritePngThorough", "WritePng");
-        Ratio("flight with a PNG a second, thorough / none", "FlightPngsThorough", "Flight");
-        Ratio("flight with a PNG a second, low effort / none", "FlightPngs", "Flight");
+                PerGauge(layout, count, 1);
+        for (const char* layout : {"TiledFullRedraw", "StackedFullRedraw"})
+            for (int count : {10, 30, 100})
+                PerGauge(layout, count, 1);
+        for (const std::string layout : {"Tiled", "Stacked"}) {
+            Ratio(("full redraw of " + layout + "/1 / memcpy of its frame").c_str(),
+                  layout + "FullRedraw/1", layout + "Memcpy/1");
+            Ratio(("full redraw of " + layout + "/100 / memcpy of its frame").c_str(),
+                  layout + "FullRedraw/100", layout + "Memcpy/100");
+        }
+        PerGauge("StartUp", 100, 10);
+        Ratio("PNG writing, before / now", "WritePngBefore", "WritePng");
+        Ratio("flight with a PNG a second, before / none", "FlightPngsBefore", "Flight");
+        Ratio("flight with a PNG a second, now / none", "FlightPngs", "Flight");
     }
 
   private:
+    // "Flight/iterations:1" is "Flight".
+    static std::string Name(const std::string& name) {
+        return name.substr(0, name.find("/iterations:"));
+    }
     void Ratio(const char* what, const std::string& top, const std::string& bottom) const {
         const auto a = Nanoseconds.find(top), b = Nanoseconds.find(bottom);
         if (a != Nanoseconds.end() && b != Nanoseconds.end() && b->second > 0)
-            std::printf("  %-58s %7.2f\n", what, a->second / b->second);
+            std::printf("  %-60s %7.2f\n", what, a->second / b->second);
     }
-    void PerGauge(const std::string& layout, int count) const {
-        const auto one = Nanoseconds.find(layout + "/1");
+    // The cost a gauge with `count` gauges over that with `base` gauges.
+    void PerGauge(const std::string& layout, int count, int base) const {
+        const auto few = Nanoseconds.find(layout + "/" + std::to_string(base));
         const auto many = Nanoseconds.find(layout + "/" + std::to_string(count));
-        if (one == Nanoseconds.end() || many == Nanoseconds.end())
+        if (few == Nanoseconds.end() || many == Nanoseconds.end())
             return;
-        std::printf("  %-58s %7.2f\n",
-                    (layout + ": cost a gauge at " + std::to_string(count) + " / at 1").c_str(),
-                    many->second / count / one->second);
+        const std::string what =
+            layout + ": cost a gauge at " + std::to_string(count) + " / at " + std::to_string(base);
+        std::printf("  %-60s %7.2f\n", what.c_str(), (many->second / count) / (few->second / base));
     }
 
     std::map<std::string, double> Nanoseconds;
@@ -526,6 +654,7 @@ int main(int argc, char** argv) {
     ScratchPng = (std::filesystem::temp_directory_path() /
                   ("bench_compose_" + std::to_string(::getpid()) + ".png"))
                      .string();
+    ShowStatusCode();
     if (!LoadDefaultPanel(gauges, panel, error)) {
         std::fprintf(stderr, "bench_compose: %s\n", error.c_str());
         SDL_Quit();
@@ -534,34 +663,42 @@ int main(int argc, char** argv) {
     ThePanel = &panel;
     PanelFrame = panel.Bench->CurrentFrame();
     RatioReporter reporter;
-    benchmark::RegisterBenchmark("TickUnchanged", BM_BenchTick, 0, 0.0, 0.0);
-    // The ball one step across: a change about the size of a digit.
-    benchmark::RegisterBenchmark("TickSmallChange", BM_BenchTick, 0x45, 10.0, 12.0);
+    benchmark::RegisterBenchmark("TickUnchanged", BM_BenchTick, NothingChanges, false);
+    benchmark::RegisterBenchmark("TickUnchangedOnSecond", BM_BenchTick, NothingChanges, true);
+    benchmark::RegisterBenchmark("TickDigitChange", BM_BenchTick, VeldraDigitChanges, true);
+    benchmark::RegisterBenchmark("TickBallStep", BM_BenchTick, BallSteps, false);
     benchmark::RegisterBenchmark("FullRedraw", BM_BenchCompose);
     benchmark::RegisterBenchmark("SdlRleBlit", BM_SdlRleBlit, Clearing::SdlFillRect);
     benchmark::RegisterBenchmark("SdlRleBlitPlainFill", BM_SdlRleBlit, Clearing::PlainFill);
     benchmark::RegisterBenchmark("FrameMemcpy", BM_FrameMemcpy);
-    benchmark::RegisterBenchmark("WritePngThorough", BM_WritePng, bench::ThoroughPng);
-    benchmark::RegisterBenchmark("WritePng", BM_WritePng, bench::PngEffort{});
+    benchmark::RegisterBenchmark("WritePngBefore", BM_WritePng, WritePngAsBefore);
+    benchmark::RegisterBenchmark("WritePng", BM_WritePng, WritePngNow);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     ThePanel = nullptr;
     panel.Bench.reset(); // kills the gauges and unloads the modules: one bench at a time
 
     benchmark::ClearRegisteredBenchmarks();
-    for (const bool tiled : {true, false})
-        benchmark::RegisterBenchmark(tiled ? "Tiled" : "Stacked", BM_ManyGauges, tiled)
+    for (const bool tiled : {true, false}) {
+        const std::string layout = tiled ? "Tiled" : "Stacked";
+        for (const bool full : {false, true})
+            benchmark::RegisterBenchmark((layout + (full ? "FullRedraw" : "")).c_str(),
+                                         BM_ManyGauges, tiled, full)
+                ->Arg(1)
+                ->Arg(10)
+                ->Arg(30)
+                ->Arg(100);
+        benchmark::RegisterBenchmark((layout + "Memcpy").c_str(), BM_ManyGaugesMemcpy, tiled)
             ->Arg(1)
-            ->Arg(10)
-            ->Arg(30)
             ->Arg(100);
+    }
     benchmark::RegisterBenchmark("StartUp", BM_StartUp)->Arg(10)->Arg(100);
-    benchmark::RegisterBenchmark("Flight", BM_HeadlessFlight, false, bench::PngEffort{})
+    benchmark::RegisterBenchmark("Flight", BM_HeadlessFlight, nullptr)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FlightPngsThorough", BM_HeadlessFlight, true, bench::ThoroughPng)
+    benchmark::RegisterBenchmark("FlightPngsBefore", BM_HeadlessFlight, WritePngAsBefore)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FlightPngs", BM_HeadlessFlight, true, bench::PngEffort{})
+    benchmark::RegisterBenchmark("FlightPngs", BM_HeadlessFlight, WritePngNow)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks(&reporter);
