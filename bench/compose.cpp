@@ -66,6 +66,14 @@ void ShowStripRuns(uint32_t* window, const RgbaPicture& strip, int stripRow, int
                    int end) {
     const int from = start - shiftX; // in strip columns
     const int to = end - shiftX;
+    if (strip.Opaque) { // a digit strip: one run a row, no search
+        const int first = std::max(0, from);
+        const int stop = std::min(strip.Width, to);
+        if (first < stop)
+            std::memcpy(window + first + shiftX, strip.Row(stripRow) + first,
+                        static_cast<size_t>(stop - first) * sizeof(uint32_t));
+        return;
+    }
     const Run* run = strip.Runs.data() + strip.RowRuns[stripRow];
     const Run* last = strip.Runs.data() + strip.RowRuns[stripRow + 1];
     run = std::partition_point(run, last,
