@@ -2,6 +2,7 @@
 #include "frame_composer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace bench {
 
@@ -183,15 +184,20 @@ void FrameComposer::SizeCells(const Frame& frame) {
     Columns = (frame.Width + CellSide - 1) / CellSide;
     Rows = (frame.Height + CellSide - 1) / CellSide;
     Damaged.assign(static_cast<size_t>(Columns) * Rows, 0);
+    MarkedInRow.assign(static_cast<size_t>(Rows), {Columns, 0});
     DamagedCells = 0;
     Marked = {Columns, Rows, 0, 0};
 }
 
-// Only the cells inside the marked bounds can be set: a tick that changes little clears little.
+// Only the marked stretch of each marked row can hold damaged cells: a tick that changes little
+// clears and scans little, however large the frame.
 void FrameComposer::ClearDamage() {
     for (int row = Marked.Top; row < Marked.Bottom; ++row) {
+        const Span span = MarkedInRow[static_cast<size_t>(row)];
         uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
-        std::fill(cells + Marked.Left, cells + Marked.Right, uint8_t{0});
+        if (span.Left < span.Right)
+            std::fill(cells + span.Left, cells + span.Right, uint8_t{0});
+        MarkedInRow[static_cast<size_t>(row)] = {Columns, 0};
     }
     DamagedCells = 0;
     Marked = {Columns, Rows, 0, 0};
@@ -208,6 +214,8 @@ void FrameComposer::MarkCells(const PixelRect& rect) {
               std::max(Marked.Bottom, bottom + 1)};
     for (int row = inside.Top / CellSide; row <= bottom; ++row) {
         uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
+        Span& span = MarkedInRow[static_cast<size_t>(row)];
+        span = {std::min(span.Left, inside.Left / CellSide), std::max(span.Right, right + 1)};
         for (int column = inside.Left / CellSide; column <= right; ++column) {
             DamagedCells += cells[column] == 0 ? 1 : 0;
             cells[column] = 1;
@@ -218,14 +226,17 @@ void FrameComposer::MarkCells(const PixelRect& rect) {
 // One rectangle for each stretch of damaged cells in a row of cells, cut to the frame.
 void FrameComposer::CollectBands(std::vector<PixelRect>& bands) const {
     for (int row = Marked.Top; row < Marked.Bottom; ++row) {
+        const Span span = MarkedInRow[static_cast<size_t>(row)];
         const uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
-        for (int column = Marked.Left; column < Marked.Right;) {
-            if (cells[column] == 0) {
-                ++column;
-                continue;
-            }
+        for (int column = span.Left; column < span.Right;) {
+            // Stretches of undamaged cells are skipped by the library's byte search.
+            const void* found =
+                std::memchr(cells + column, 1, static_cast<size_t>(span.Right - column));
+            if (found == nullptr)
+                break;
+            column = static_cast<int>(static_cast<const uint8_t*>(found) - cells);
             const int start = column;
-            while (column < Marked.Right && cells[column] != 0)
+            while (column < span.Right && cells[column] != 0)
                 ++column;
             bands.push_back({start * CellSide, row * CellSide,
                              std::min(column * CellSide, FrameWidth),

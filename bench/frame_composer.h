@@ -48,7 +48,11 @@ class FrameComposer {
     int FrameHeight = 0;
     std::vector<uint8_t> Damaged; // one flag a cell, row by row
     int DamagedCells = 0;
-    PixelRect Marked;                          // in cells: every damaged cell lies inside
+    PixelRect Marked; // in cells: every damaged cell lies inside
+    struct Span {
+        int Left = 0, Right = 0; // columns of cells, [Left, Right)
+    };
+    std::vector<Span> MarkedInRow;             // each row's damaged cells lie inside its span
     std::vector<std::vector<int>> GaugesByRow; // gauges (by index) over each row of cells
     // Scratch of ClearUncovered, kept to spare allocations: opaque pictures' rectangles, their
     // top and bottom edges, and those over the rows being cleared.

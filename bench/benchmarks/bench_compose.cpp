@@ -406,14 +406,15 @@ void BM_FrameMemcpy(benchmark::State& state) {
 
 std::string GaugesFolder;
 
-bench::PanelDescription ManyGauges(int count, bool tiled) {
+// Gauge i is module (first + i) % 3.
+bench::PanelDescription ManyGauges(int count, bool tiled, int first = 0) {
     const char* modules[] = {"VELDRA.gau", "Ball.gau", "skytape.gau"};
     constexpr int CellWidth = 400, CellHeight = 320; // each module fits one cell
     const int columns = std::min(10, static_cast<int>(std::ceil(std::sqrt(count))));
     bench::PanelDescription panel;
     for (int i = 0; i < count; ++i) {
         bench::PanelGauge gauge;
-        gauge.ModulePath = bench::JoinPath(GaugesFolder, modules[i % 3]);
+        gauge.ModulePath = bench::JoinPath(GaugesFolder, modules[(first + i) % 3]);
         gauge.X = tiled ? (i % columns) * CellWidth : 0;
         gauge.Y = tiled ? (i / columns) * CellHeight : 0;
         panel.Gauges.push_back(gauge);
@@ -428,22 +429,24 @@ void EveryGaugeChanges(bench::Bench& gauges, bool flip) {
     VeldraDigitChanges(gauges, flip);
 }
 
-bool LoadManyGauges(bench::Bench& gauges, int count, bool tiled, std::string& error) {
-    if (!gauges.LoadPanel(ManyGauges(count, tiled), error))
+bool LoadManyGauges(bench::Bench& gauges, int count, bool tiled, std::string& error,
+                    int first = 0) {
+    if (!gauges.LoadPanel(ManyGauges(count, tiled, first), error))
         return false;
     for (const VariableSetting& setting : PanelVariables)
         gauges.SetVariable(setting.Id, setting.Value);
     return gauges.RunTicks(1, error);
 }
 
-// A tick of `count` gauges in which every gauge changes, as in flight: the time divided by the
-// count is the cost a gauge. With `fullRedraw` every tick redraws the whole frame instead, whose
+// A tick of `count` gauges (the first of them module range(1)) in which every gauge changes, as
+// in flight: the time divided by the count is the cost a gauge, which for one gauge is the mean
+// of the three modules alone. With `fullRedraw` every tick redraws the whole frame instead, whose
 // cost is that of its pixels (compare with BM_ManyGaugesMemcpy).
 void BM_ManyGauges(benchmark::State& state, bool tiled, bool fullRedraw) {
     const int count = static_cast<int>(state.range(0));
     bench::Bench gauges;
     std::string error;
-    if (!LoadManyGauges(gauges, count, tiled, error)) {
+    if (!LoadManyGauges(gauges, count, tiled, error, static_cast<int>(state.range(1)))) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -594,18 +597,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
         Ratio("full redraw / memcpy of the frame", "FullRedraw", "FrameMemcpy");
         Ratio("full redraw / SDL's blits, SDL_FillRect", "FullRedraw", "SdlRleBlit");
         Ratio("full redraw / SDL's best blits (plain fill)", "FullRedraw", "SdlRleBlitPlainFill");
-        for (const char* layout : {"Tiled", "Stacked"})
+        for (const char* layout : {"Tiled", "Stacked", "TiledFullRedraw", "StackedFullRedraw"})
             for (int count : {10, 30, 100})
-                PerGauge(layout, count, 1);
-        for (const char* layout : {"TiledFullRedraw", "StackedFullRedraw"})
-            for (int count : {10, 30, 100})
-                PerGauge(layout, count, 1);
-        for (const std::string layout : {"Tiled", "Stacked"}) {
-            Ratio(("full redraw of " + layout + "/1 / memcpy of its frame").c_str(),
-                  layout + "FullRedraw/1", layout + "Memcpy/1");
-            Ratio(("full redraw of " + layout + "/100 / memcpy of its frame").c_str(),
-                  layout + "FullRedraw/100", layout + "Memcpy/100");
-        }
+                PerGaugeOverOne(layout, count);
+        Ratio("full redraw of Tiled/1/0 (VELDRA) / memcpy of its frame", "TiledFullRedraw/1/0",
+              "TiledMemcpy/1");
+        Ratio("full redraw of Tiled/100 / memcpy of its frame", "TiledFullRedraw/100/0",
+              "TiledMemcpy/100");
+        Ratio("memcpy of Tiled/100's frame (101 x larger) / 100 / Tiled/1's", "TiledMemcpy/100",
+              "TiledMemcpy/1", 100);
         PerGauge("StartUp", 100, 10);
         Ratio("PNG writing, before / now", "WritePngBefore", "WritePng");
         Ratio("flight with a PNG a second, before / none", "FlightPngsBefore", "Flight");
@@ -617,10 +617,27 @@ class RatioReporter : public benchmark::ConsoleReporter {
     static std::string Name(const std::string& name) {
         return name.substr(0, name.find("/iterations:"));
     }
-    void Ratio(const char* what, const std::string& top, const std::string& bottom) const {
+    void Ratio(const char* what, const std::string& top, const std::string& bottom,
+               double topCount = 1) const {
         const auto a = Nanoseconds.find(top), b = Nanoseconds.find(bottom);
         if (a != Nanoseconds.end() && b != Nanoseconds.end() && b->second > 0)
-            std::printf("  %-60s %7.2f\n", what, a->second / b->second);
+            std::printf("  %-60s %7.2f\n", what, a->second / topCount / b->second);
+    }
+    // The cost a gauge with `count` gauges over the mean cost of each module alone.
+    void PerGaugeOverOne(const std::string& layout, int count) const {
+        double alone = 0;
+        for (const char* first : {"/1/0", "/1/1", "/1/2"}) {
+            const auto one = Nanoseconds.find(layout + first);
+            if (one == Nanoseconds.end())
+                return;
+            alone += one->second / 3;
+        }
+        const auto many = Nanoseconds.find(layout + "/" + std::to_string(count) + "/0");
+        if (many == Nanoseconds.end())
+            return;
+        const std::string what =
+            layout + ": cost a gauge at " + std::to_string(count) + " / each module alone";
+        std::printf("  %-60s %7.2f\n", what.c_str(), many->second / count / alone);
     }
     // The cost a gauge with `count` gauges over that with `base` gauges.
     void PerGauge(const std::string& layout, int count, int base) const {
@@ -683,14 +700,14 @@ int main(int argc, char** argv) {
         for (const bool full : {false, true})
             benchmark::RegisterBenchmark((layout + (full ? "FullRedraw" : "")).c_str(),
                                          BM_ManyGauges, tiled, full)
-                ->Arg(1)
-                ->Arg(10)
-                ->Arg(30)
-                ->Arg(100);
-        benchmark::RegisterBenchmark((layout + "Memcpy").c_str(), BM_ManyGaugesMemcpy, tiled)
-            ->Arg(1)
-            ->Arg(100);
+                ->Args({1, 0})
+                ->Args({1, 1})
+                ->Args({1, 2})
+                ->Args({10, 0})
+                ->Args({30, 0})
+                ->Args({100, 0});
     }
+    benchmark::RegisterBenchmark("TiledMemcpy", BM_ManyGaugesMemcpy, true)->Arg(1)->Arg(100);
     benchmark::RegisterBenchmark("StartUp", BM_StartUp)->Arg(10)->Arg(100);
     benchmark::RegisterBenchmark("Flight", BM_HeadlessFlight, nullptr)
         ->Iterations(1)

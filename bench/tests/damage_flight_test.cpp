@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -54,7 +55,9 @@ TEST(DamagedRectangles, EveryTickOfTheDemoFlightEqualsAFullRedraw) {
         ApplyScenario(scenario, target, tick);
         ASSERT_TRUE(gauges.RunTicks(1, error)) << error;
         const Frame& composed = gauges.CurrentFrame();
+        // A colour no picture has, so that a pixel the full redraw leaves out shows.
         full = composed;
+        std::fill(full.Pixels.begin(), full.Pixels.end(), PackRgba(1, 2, 3, 4));
         gauges.RedrawInto(full);
         ASSERT_EQ(composed.Pixels, full.Pixels)
             << "tick " << tick << ", first at " << FirstDifference(composed, full);
