@@ -260,19 +260,40 @@ void FrameComposer::IndexGauges(const GaugeList& gauges, const Frame& frame) {
     }
 }
 
+// The last opaque picture that covers the whole band hides everything drawn before it: drawing
+// starts there, without the background, so gauges stacked on one place redraw only the top one.
 void FrameComposer::RedrawBand(const GaugeList& gauges, Frame& frame, uint32_t background,
                                const PixelRect& band) {
-    FillRect(frame, band, background);
-    for (const int index : GaugesByRow[static_cast<size_t>(band.Top / CellSide)]) {
-        const GaugeInstance& gauge = *gauges[static_cast<size_t>(index)];
+    const std::vector<int>& row = GaugesByRow[static_cast<size_t>(band.Top / CellSide)];
+    size_t firstGauge = 0, firstItem = 0;
+    bool covered = false;
+    for (size_t g = row.size(); g-- > 0 && !covered;) {
+        const GaugeInstance& gauge = *gauges[static_cast<size_t>(row[g])];
+        if (IsScaled(gauge) || Intersect(GaugeBounds(gauge, frame), band).Empty())
+            continue;
+        for (size_t i = gauge.Drawn.size(); i-- > 0;) {
+            const DrawItem& item = gauge.Drawn[i];
+            if (item.Mask == nullptr && item.Picture->Opaque &&
+                Intersect(ItemBounds(item), band) == band) {
+                firstGauge = g;
+                firstItem = i;
+                covered = true;
+                break;
+            }
+        }
+    }
+    if (!covered)
+        FillRect(frame, band, background);
+    for (size_t g = firstGauge; g < row.size(); ++g) {
+        const GaugeInstance& gauge = *gauges[static_cast<size_t>(row[g])];
         if (Intersect(GaugeBounds(gauge, frame), band).Empty())
             continue;
         if (IsScaled(gauge)) {
             BlitScaled(gauge, frame, band);
             continue;
         }
-        for (const DrawItem& item : gauge.Drawn)
-            DrawItemInto(frame.Pixels.data(), frame.Width, item, band);
+        for (size_t i = g == firstGauge ? firstItem : 0; i < gauge.Drawn.size(); ++i)
+            DrawItemInto(frame.Pixels.data(), frame.Width, gauge.Drawn[i], band);
     }
 }
 
