@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,7 +28,9 @@ uint32_t Rgba(PaletteColour c) {
 const bench::Frame& Tick(bench::Bench& bench) {
     std::string error;
     EXPECT_TRUE(bench.RunTicks(1, error)) << error;
+    // A colour no picture has, so that a pixel the full redraw leaves out shows.
     bench::Frame full = bench.CurrentFrame();
+    std::fill(full.Pixels.begin(), full.Pixels.end(), PackRgba(1, 2, 3, 4));
     bench.RedrawInto(full);
     EXPECT_EQ(full.Pixels, bench.CurrentFrame().Pixels) << "tick " << bench.Tick();
     return bench.CurrentFrame();
