@@ -2,6 +2,7 @@
 #include "bench.h"
 
 #include "element_tree.h"
+#include "frame_composer.h"
 #include "gauge_instance.h"
 #include "panel_file.h"
 
@@ -73,28 +74,6 @@ int ScaledHeight(int pictureWidth, int pictureHeight, int width) {
     return static_cast<int>(std::max<int64_t>(1, height));
 }
 
-// Copies a gauge drawn at its picture size into the frame at its drawn size (nearest pixel);
-// pixels the gauge left untouched (alpha 0) keep what lies beneath.
-void BlitScaled(const GaugeInstance& gauge, Frame& frame) {
-    for (int dy = 0; dy < gauge.Height; ++dy) {
-        const int fy = gauge.Y + dy;
-        if (fy < 0 || fy >= frame.Height)
-            continue;
-        const int sy = static_cast<int>(int64_t{dy} * gauge.PictureHeight / gauge.Height);
-        const uint32_t* source =
-            gauge.Surface.data() + static_cast<size_t>(sy) * gauge.PictureWidth;
-        uint32_t* target = frame.Pixels.data() + static_cast<size_t>(fy) * frame.Width;
-        for (int dx = 0; dx < gauge.Width; ++dx) {
-            const int fx = gauge.X + dx;
-            if (fx < 0 || fx >= frame.Width)
-                continue;
-            const uint32_t pixel = source[int64_t{dx} * gauge.PictureWidth / gauge.Width];
-            if (Alpha(pixel) != 0)
-                target[fx] = pixel;
-        }
-    }
-}
-
 // Points the gauge's drawing at the frame, or at its own surface when it is scaled.
 void AimCanvas(GaugeInstance& gauge, Frame& frame) {
     if (gauge.Width == gauge.PictureWidth && gauge.Height == gauge.PictureHeight) {
@@ -111,7 +90,9 @@ void AimCanvas(GaugeInstance& gauge, Frame& frame) {
             gauge.Target = {frame.Pixels.data(), frame.Width, 0, 0, 0, 0, 0, 0};
         return;
     }
-    gauge.Surface.assign(static_cast<size_t>(gauge.PictureWidth) * gauge.PictureHeight, 0);
+    const size_t surface = static_cast<size_t>(gauge.PictureWidth) * gauge.PictureHeight;
+    if (gauge.Surface.size() != surface)
+        gauge.Surface.assign(surface, 0);
     gauge.Target = {gauge.Surface.data(), gauge.PictureWidth, 0, 0, 0, 0,
                     gauge.PictureWidth,   gauge.PictureHeight};
 }
@@ -193,7 +174,7 @@ bool FindTablePicture(const ResourceEntry* table, int32_t number, std::vector<ui
     return false;
 }
 
-Bench::Bench() : BackgroundColour(PackRgba(0, 0, 0)) {
+Bench::Bench() : Composer(std::make_unique<FrameComposer>()), BackgroundColour(PackRgba(0, 0, 0)) {
     assert(LiveBench == nullptr && "only one Bench may exist at a time");
     LiveBench = this;
     Host().Variables = &Variables;
@@ -208,13 +189,19 @@ Bench::~Bench() {
 
 bool Bench::LoadPanel(const PanelDescription& panel, std::string& error) {
     BackgroundColour = PackRgba(panel.Background[0], panel.Background[1], panel.Background[2]);
+    // The frame is sized once, after the last gauge: fitting it after each would cost the
+    // square of the gauge count.
+    FittingDeferred = true;
     for (const PanelGauge& gauge : panel.Gauges) {
         if (!AddModuleGauge(gauge, error)) {
             if (!panel.Source.empty())
                 error = panel.Source + ":" + std::to_string(gauge.Line) + ": " + error;
+            FittingDeferred = false;
+            FitFrame();
             return false;
         }
     }
+    FittingDeferred = false;
     if (panel.Width > 0) {
         FixedFrameSize = true;
         Composed.Width = panel.Width;
@@ -312,8 +299,8 @@ bool Bench::AddGauge(LinkageRecord* linkage, ImportTableRecord* importTable, Pic
 
 bool Bench::StartGauge(LoadedModule& module, GaugeHeader* header, const PanelGauge& placed,
                        std::string& error) {
-    if (GaugeCount() >= MaxGauges) {
-        error = "the bench shows at most " + std::to_string(MaxGauges) + " gauges";
+    if (GaugeCount() >= MaxInstances) {
+        error = "the bench shows at most " + std::to_string(MaxInstances) + " gauges";
         return false;
     }
     if (module.Imports != nullptr)
@@ -360,30 +347,27 @@ bool Bench::StartGauge(LoadedModule& module, GaugeHeader* header, const PanelGau
         gauge->AreaWidth = gauge->PictureWidth;
         gauge->AreaHeight = gauge->PictureHeight;
     }
+    FittedWidth = std::max(FittedWidth, gauge->X + gauge->Width);
+    FittedHeight = std::max(FittedHeight, gauge->Y + gauge->Height);
     Gauges.push_back(std::move(gauge));
-    FitFrame();
+    if (!FittingDeferred)
+        FitFrame();
     return true;
 }
 
 void Bench::FitFrame() {
     if (!FixedFrameSize) {
-        int width = 1;
-        int height = 1;
-        for (const auto& gauge : Gauges) {
-            width = std::max(width, gauge->X + gauge->Width);
-            height = std::max(height, gauge->Y + gauge->Height);
-        }
-        Composed.Width = width;
-        Composed.Height = height;
+        Composed.Width = FittedWidth;
+        Composed.Height = FittedHeight;
     }
     Composed.Pixels.assign(static_cast<size_t>(Composed.Width) * Composed.Height, BackgroundColour);
-    PaintBackground(Composed);
+    RedrawFully();
 }
 
 // The windows' colours and background pictures (stretched to the window, nearest pixel) over
 // the frame's background colour, kept to be copied under every frame.
 void Bench::PaintWindows(const PanelDescription& panel) {
-    Backdrop = Frame{};
+    WindowPicture = Frame{};
     if (panel.Windows.empty() || panel.Width <= 0)
         return;
     const PanelWindow& first = panel.Windows[0];
@@ -393,19 +377,19 @@ void Bench::PaintWindows(const PanelDescription& panel) {
         BackgroundColour = PackRgba(first.Background[0], first.Background[1], first.Background[2]);
         return;
     }
-    Backdrop.Width = panel.Width;
-    Backdrop.Height = panel.Height;
-    Backdrop.Pixels.assign(static_cast<size_t>(panel.Width) * panel.Height, BackgroundColour);
+    WindowPicture.Width = panel.Width;
+    WindowPicture.Height = panel.Height;
+    WindowPicture.Pixels.assign(static_cast<size_t>(panel.Width) * panel.Height, BackgroundColour);
     for (const PanelWindow& window : panel.Windows) {
         const uint32_t colour =
             PackRgba(window.Background[0], window.Background[1], window.Background[2]);
         const Bitmap8* picture = window.Picture.get();
-        for (int y = 0; y < window.Height && window.Y + y < Backdrop.Height; ++y) {
-            uint32_t* row = Backdrop.Pixels.data() +
-                            static_cast<size_t>(window.Y + y) * Backdrop.Width + window.X;
+        for (int y = 0; y < window.Height && window.Y + y < WindowPicture.Height; ++y) {
+            uint32_t* row = WindowPicture.Pixels.data() +
+                            static_cast<size_t>(window.Y + y) * WindowPicture.Width + window.X;
             const int sy =
                 picture ? static_cast<int>(int64_t{y} * picture->Height / window.Height) : 0;
-            for (int x = 0; x < window.Width && window.X + x < Backdrop.Width; ++x) {
+            for (int x = 0; x < window.Width && window.X + x < WindowPicture.Width; ++x) {
                 if (picture == nullptr) {
                     row[x] = colour;
                     continue;
@@ -418,12 +402,41 @@ void Bench::PaintWindows(const PanelDescription& panel) {
     }
 }
 
-void Bench::PaintBackground(Frame& frame) const {
-    if (Backdrop.Width == frame.Width && Backdrop.Height == frame.Height &&
-        Backdrop.Pixels.size() == frame.Pixels.size())
-        std::copy(Backdrop.Pixels.begin(), Backdrop.Pixels.end(), frame.Pixels.begin());
-    else
-        ClearFrame(frame, BackgroundColour);
+Backdrop Bench::CurrentBackdrop() const {
+    return {BackgroundColour, WindowPicture.Pixels.empty() ? nullptr : &WindowPicture};
+}
+
+void Bench::RedrawFully() {
+    FullRedrawDue = true;
+}
+
+bool Bench::TakeDamage(std::vector<PixelRect>& rectangles) {
+    rectangles.swap(Damage);
+    Damage.clear();
+    const bool whole = DamageIsWhole;
+    DamageIsWhole = false;
+    return whole;
+}
+
+void Bench::Compose() {
+    bool changesOnly = !FullRedrawDue;
+    if (changesOnly) {
+        // Rectangles nobody takes (a headless run) are not kept without end.
+        if (Damage.size() > MaxKeptDamage) {
+            Damage.clear();
+            DamageIsWhole = true;
+        }
+        changesOnly = Composer->ComposeChanges(Gauges, Composed, CurrentBackdrop(), Damage);
+    } else {
+        Composer->ComposeFull(Gauges, Composed, CurrentBackdrop());
+    }
+    if (!changesOnly) {
+        Damage.clear();
+        DamageIsWhole = true;
+    }
+    FullRedrawDue = false;
+    for (auto& gauge : Gauges)
+        gauge->DrawnBefore.swap(gauge->Drawn);
 }
 
 void Bench::SetVariable(int32_t id, double value) {
@@ -438,8 +451,8 @@ bool Bench::RunTicks(int count, std::string& error) {
     for (int i = 0; i < count; ++i) {
         Host().Tick = TickCount;
         Host().Trace = Tracing ? &TraceLines : nullptr;
-        PaintBackground(Composed);
         for (auto& gauge : Gauges) {
+            gauge->Drawn.clear();
             AimCanvas(*gauge, Composed);
             {
                 Driving driving(*gauge);
@@ -451,13 +464,13 @@ bool Bench::RunTicks(int count, std::string& error) {
                 if (header->Draw != nullptr)
                     header->Draw();
             }
-            if (!gauge->Surface.empty())
-                BlitScaled(*gauge, Composed);
             if (!gauge->Error.empty()) {
                 error = "gauge " + std::to_string(gauge->Number) + ": " + gauge->Error;
+                RedrawFully(); // the gauges after this one have not drawn
                 return false;
             }
         }
+        Compose();
         Host().Trace = nullptr;
         ++TickCount;
         Host().Tick = TickCount;
@@ -605,17 +618,16 @@ void Bench::Shutdown() {
         UnloadModule(*Modules.back());
         Modules.pop_back();
     }
+    RedrawFully();
 }
 
 void Bench::RedrawInto(Frame& frame) {
-    PaintBackground(frame);
-    for (const auto& gauge : Gauges) {
-        AimCanvas(*gauge, frame);
-        DrawTree(*gauge);
-        if (!gauge->Surface.empty())
-            BlitScaled(*gauge, frame);
-        AimCanvas(*gauge, Composed); // back on the bench's own frame
-    }
+    // The items on the bench's frame are the last tick's; they were swapped aside after it.
+    for (auto& gauge : Gauges)
+        gauge->Drawn.swap(gauge->DrawnBefore);
+    Composer->DrawAll(Gauges, frame, CurrentBackdrop());
+    for (auto& gauge : Gauges)
+        gauge->Drawn.swap(gauge->DrawnBefore);
 }
 
 namespace {
@@ -633,26 +645,26 @@ void AddShownElements(const GaugeInstance& gauge, std::vector<ShownPicture>& sho
         const int y = gy + record->Y;
         switch (record->Kind) {
         case ElementStaticImage:
-            shown.push_back(Shown(&element.Pictures[0], nullptr, x, y, gx, gy, gw, gh));
+            shown.push_back(Shown(element.Pictures[0], nullptr, x, y, gx, gy, gw, gh));
             break;
         case ElementSlidingImage:
-            shown.push_back(Shown(&element.Pictures[0], nullptr, gx + element.PlaceX,
+            shown.push_back(Shown(element.Pictures[0], nullptr, gx + element.PlaceX,
                                   gy + element.PlaceY, gx, gy, gw, gh));
             break;
         case ElementIcon:
             if (element.IconPicture >= 0)
                 shown.push_back(
-                    Shown(&element.Pictures[element.IconPicture], nullptr, x, y, gx, gy, gw, gh));
+                    Shown(element.Pictures[element.IconPicture], nullptr, x, y, gx, gy, gw, gh));
             break;
         case ElementMovingImage: {
             // The strip shows through the mask's window only, clipped to the gauge.
             const int left = std::max(x, gx), top = std::max(y, gy);
-            const int right = std::min(x + element.Mask.Width, gx + gw);
-            const int bottom = std::min(y + element.Mask.Height, gy + gh);
-            shown.push_back(Shown(&element.Pictures[0], nullptr, x + element.PlaceX,
+            const int right = std::min(x + element.Mask->Width, gx + gw);
+            const int bottom = std::min(y + element.Mask->Height, gy + gh);
+            shown.push_back(Shown(element.Pictures[0], nullptr, x + element.PlaceX,
                                   y + element.PlaceY, left, top, std::max(0, right - left),
                                   std::max(0, bottom - top)));
-            shown.push_back(Shown(nullptr, &element.Mask, x, y, gx, gy, gw, gh));
+            shown.push_back(Shown(nullptr, element.Mask, x, y, gx, gy, gw, gh));
             break;
         }
         default:

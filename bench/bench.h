@@ -31,7 +31,8 @@ namespace bench {
 inline constexpr int TicksPerSecond = 18;
 // Limits that keep a panel's memory bounded: gauges on one bench, and the frame's side (the
 // frame, and every gauge's drawn rectangle, stays within 4096 x 4096 pixels, 64 MiB).
-inline constexpr int MaxGauges = 64;
+inline constexpr int MaxGauges = 64;     // in one panel file
+inline constexpr int MaxInstances = 128; // on one bench, panel and in-process gauges together
 inline constexpr int MaxFrameSide = 4096;
 inline constexpr int32_t TickCounterVariable = 1;
 
@@ -47,6 +48,7 @@ PictureLookup TablePictures(const ResourceEntry* table);
 
 struct GaugeInstance;
 struct LoadedModule;
+class FrameComposer;
 
 // One picture as the last tick drew it, for renderers compared with the bench: the picture's
 // pixels (or, for the second entry of a moving image, its mask), the panel position of its top
@@ -126,9 +128,14 @@ class Bench {
     void EnableTrace(bool enabled) { Tracing = enabled; }
     std::vector<std::string> TakeTrace();
 
-    // Draws every gauge's last update into `frame` (sized like CurrentFrame) as a tick does after
-    // the updates, without running any gauge routine.
+    // Draws every gauge's last update into `frame` (sized like CurrentFrame) as a full redraw,
+    // without running any gauge routine: the same pixels as CurrentFrame.
     void RedrawInto(Frame& frame);
+    // Ticks redraw only what changed since the tick before; the next one redraws every pixel.
+    void RedrawFully();
+    // The frame rectangles redrawn since the last call (appended ones may overlap); true when
+    // instead every pixel may have changed (the first frame, a resize, a full redraw).
+    bool TakeDamage(std::vector<PixelRect>& rectangles);
     // Every picture the last tick drew, in drawing order. False when a gauge is drawn scaled.
     bool ShownPictures(std::vector<ShownPicture>& shown, std::string& error) const;
 
@@ -141,15 +148,25 @@ class Bench {
                     std::string& error);
     void FitFrame();
     void PaintWindows(const PanelDescription& panel);
-    void PaintBackground(Frame& frame) const;
+    Backdrop CurrentBackdrop() const;
+    void Compose();
+
+    static constexpr size_t MaxKeptDamage = 4096;
 
     std::vector<std::unique_ptr<LoadedModule>> Modules;
     std::vector<std::unique_ptr<GaugeInstance>> Gauges;
     std::map<int32_t, double> Variables;
     std::vector<std::string> TraceLines;
     Frame Composed;
-    Frame Backdrop; // the panel's windows, copied under each frame; empty: BackgroundColour
+    Frame WindowPicture; // the panel's windows, laid under every frame; empty: BackgroundColour
+    std::unique_ptr<FrameComposer> Composer;
     uint32_t BackgroundColour;
+    std::vector<PixelRect> Damage;
+    bool DamageIsWhole = true;
+    bool FullRedrawDue = true;
+    int FittedWidth = 1; // the largest right and bottom edge of any gauge added
+    int FittedHeight = 1;
+    bool FittingDeferred = false;
     bool FixedFrameSize = false;
     bool Tracing = false;
     int64_t TickCount = 0;

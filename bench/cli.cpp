@@ -2,7 +2,6 @@
 #include "cli.h"
 
 #include "gif_file.h"
-#include "input_file.h"
 #include "module_loader.h"
 #include "panel_file.h"
 #include "png_file.h"
@@ -107,15 +106,9 @@ bool DescribeGauges(const CommandLine& line, const std::string& simFolder, Panel
         panel.Gauges.push_back(gauge);
         return true;
     }
-    std::string path, source, text;
-    if (!FindPanelFile(line, simFolder, path, source, error))
-        return false;
-    if (!ReadTextFile(path, text, error)) {
-        error = "cannot read panel file " + source + ": " + error;
-        return false;
-    }
-    return ParsePanel(text, source, panel, error) && ResolvePanelModules(simFolder, panel, error) &&
-           LoadWindowPictures(FolderOf(path), panel, error);
+    std::string path, source;
+    return FindPanelFile(line, simFolder, path, source, error) &&
+           ReadPanelConfig(path, source, simFolder, panel, error);
 }
 
 // Each gauge's drawn rectangle, known once it is loaded, must stay inside its window.

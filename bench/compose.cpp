@@ -19,6 +19,38 @@ void ClearFrame(Frame& frame, uint32_t colour) {
         std::memcpy(first + row * width, first, width * sizeof(uint32_t));
 }
 
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+void FillRect(Frame& frame, const PixelRect& rect, uint32_t colour) {
+    if (rect.Empty())
+        return;
+    uint32_t* first = frame.Pixels.data() + static_cast<size_t>(rect.Top) * frame.Width;
+    std::fill(first + rect.Left, first + rect.Right, colour);
+    const size_t bytes = static_cast<size_t>(rect.Right - rect.Left) * sizeof(uint32_t);
+    for (int row = rect.Top + 1; row < rect.Bottom; ++row)
+        std::memcpy(frame.Pixels.data() + static_cast<size_t>(row) * frame.Width + rect.Left,
+                    first + rect.Left, bytes);
+}
+
+void PaintBackdrop(Frame& frame, const PixelRect& rect, const Backdrop& backdrop) {
+    const Frame* windows = backdrop.Windows;
+    if (windows == nullptr || windows->Width != frame.Width || windows->Height != frame.Height ||
+        windows->Pixels.size() != frame.Pixels.size()) {
+        FillRect(frame, rect, backdrop.Colour);
+        return;
+    }
+    if (rect.Empty())
+        return;
+    const size_t bytes = static_cast<size_t>(rect.Right - rect.Left) * sizeof(uint32_t);
+    for (int row = rect.Top; row < rect.Bottom; ++row) {
+        const size_t at = static_cast<size_t>(row) * frame.Width + rect.Left;
+        std::memcpy(frame.Pixels.data() + at, windows->Pixels.data() + at, bytes);
+    }
+}
+
 Canvas WholeFrameCanvas(Frame& frame) {
     return {frame.Pixels.data(), frame.Width, 0, 0, 0, 0, frame.Width, frame.Height};
 }
@@ -44,12 +76,30 @@ void DrawPicture(const Canvas& canvas, const RgbaPicture& picture, int x, int y)
 
 namespace {
 
-// Copies strip pixels into one stretch of the window, skipping see-through ones.
-void ShowStrip(uint32_t* target, const uint32_t* stripRow, int start, int end) {
-    for (int c = start; c < end; ++c) {
-        const uint32_t pixel = stripRow[c];
-        if (Alpha(pixel) != 0)
-            target[c] = pixel;
+// Copies the strip's opaque runs in row `stripRow` that fall under window columns [start, end)
+// of the row at `window` (window column 0); strip column c lies under window column c + shiftX.
+void ShowStripRuns(uint32_t* window, const RgbaPicture& strip, int stripRow, int shiftX, int start,
+                   int end) {
+    const int from = start - shiftX; // in strip columns
+    const int to = end - shiftX;
+    if (strip.Opaque) { // a digit strip: one run a row, no search
+        const int first = std::max(0, from);
+        const int stop = std::min(strip.Width, to);
+        if (first < stop)
+            std::memcpy(window + first + shiftX, strip.Row(stripRow) + first,
+                        static_cast<size_t>(stop - first) * sizeof(uint32_t));
+        return;
+    }
+    const Run* run = strip.Runs.data() + strip.RowRuns[stripRow];
+    const Run* last = strip.Runs.data() + strip.RowRuns[stripRow + 1];
+    run = std::partition_point(run, last,
+                               [from](const Run& r) { return r.Start + r.Length <= from; });
+    const uint32_t* source = strip.Row(stripRow);
+    for (; run != last && run->Start < to; ++run) {
+        const int first = std::max(run->Start, from);
+        const int stop = std::min(run->Start + run->Length, to);
+        std::memcpy(window + first + shiftX, source + first,
+                    static_cast<size_t>(stop - first) * sizeof(uint32_t));
     }
 }
 
@@ -61,32 +111,21 @@ void DrawMovingImage(const Canvas& canvas, const RgbaPicture& strip, const MaskP
     const int top = y + canvas.OriginY;
     const int firstRow = std::max(0, canvas.ClipTop - top);
     const int endRow = std::min(mask.Height, canvas.ClipBottom - top);
-    // Window columns that the strip covers: [shiftX, shiftX + strip.Width).
-    const int coverLeft = shiftX;
-    const int coverRight = shiftX + strip.Width;
     for (int row = firstRow; row < endRow; ++row) {
         uint32_t* target = canvas.Pixels + static_cast<size_t>(top + row) * canvas.Stride + left;
-        const int stripRowIndex = row - shiftY;
-        const bool stripHasRow = stripRowIndex >= 0 && stripRowIndex < strip.Height;
-        // Points at the strip pixel under window column 0 of this row; only indexed inside
-        // [coverLeft, coverRight), where it is within the strip's row.
-        const uint32_t* stripRow = stripHasRow ? strip.Row(stripRowIndex) : nullptr;
+        const int stripRow = row - shiftY;
+        const bool stripHasRow = stripRow >= 0 && stripRow < strip.Height;
         for (uint32_t r = mask.RowRuns[row]; r < mask.RowRuns[row + 1]; ++r) {
             const MaskRun run = mask.Runs[r];
-            int start = std::max(run.Start, canvas.ClipLeft - left);
-            int end = std::min(run.Start + run.Length, canvas.ClipRight - left);
-            if (run.Action == MaskAction::DrawOver) {
-                if (start < end)
-                    std::memcpy(target + start, mask.Row(row) + start,
-                                static_cast<size_t>(end - start) * sizeof(uint32_t));
+            const int start = std::max(run.Start, canvas.ClipLeft - left);
+            const int end = std::min(run.Start + run.Length, canvas.ClipRight - left);
+            if (start >= end)
                 continue;
-            }
-            if (stripRow == nullptr)
-                continue;
-            start = std::max(start, coverLeft);
-            end = std::min(end, coverRight);
-            if (start < end)
-                ShowStrip(target + start, stripRow + (start - shiftX), 0, end - start);
+            if (run.Action == MaskAction::DrawOver)
+                std::memcpy(target + start, mask.Row(row) + start,
+                            static_cast<size_t>(end - start) * sizeof(uint32_t));
+            else if (stripHasRow)
+                ShowStripRuns(target, strip, stripRow, shiftX, start, end);
         }
     }
 }

@@ -31,7 +31,33 @@ struct Canvas {
     int ClipBottom = 0;
 };
 
+// A rectangle of frame pixels, [Left, Right) x [Top, Bottom).
+struct PixelRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+
 Canvas WholeFrameCanvas(Frame& frame);
+
+// Fills the rectangle (inside the frame) with one colour.
+void FillRect(Frame& frame, const PixelRect& rect, uint32_t colour);
+
+// What lies under the gauges: the panel's windows as a picture as large as the frame, or, where
+// there is none (or it does not fit the frame), one colour.
+struct Backdrop {
+    uint32_t Colour = 0;
+    const Frame* Windows = nullptr;
+};
+
+// Lays the backdrop into the rectangle (inside the frame).
+void PaintBackdrop(Frame& frame, const PixelRect& rect, const Backdrop& backdrop);
 
 // Fills the whole frame with one colour: one row by value, the rest copied from it, which the
 // library copies with wide stores (a plain fill stores one pixel at a time).

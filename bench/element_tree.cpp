@@ -54,12 +54,40 @@ bool LoadBitmap(GaugeInstance& gauge, int64_t number, Bitmap8& picture) {
     return true;
 }
 
+// The module's converted picture, converting it on first use; null (with gauge.Error) when the
+// module has no such picture.
+const RgbaPicture* SharedPicture(GaugeInstance& gauge, int64_t number, bool blackSeeThrough) {
+    auto& cached = gauge.Module->PictureCache[{number, blackSeeThrough}];
+    if (cached == nullptr) {
+        Bitmap8 picture;
+        if (!LoadBitmap(gauge, number, picture)) {
+            gauge.Module->PictureCache.erase({number, blackSeeThrough});
+            return nullptr;
+        }
+        cached = std::make_unique<RgbaPicture>(ConvertPicture(picture, blackSeeThrough));
+    }
+    return cached.get();
+}
+
+const MaskPicture* SharedMask(GaugeInstance& gauge, int64_t number) {
+    auto& cached = gauge.Module->MaskCache[number];
+    if (cached == nullptr) {
+        Bitmap8 mask;
+        if (!LoadBitmap(gauge, number, mask)) {
+            gauge.Module->MaskCache.erase(number);
+            return nullptr;
+        }
+        cached = std::make_unique<MaskPicture>(ConvertMask(mask));
+    }
+    return cached.get();
+}
+
 bool LoadPicture(GaugeInstance& gauge, ElementState& state, int64_t number) {
-    Bitmap8 picture;
-    if (!LoadBitmap(gauge, number, picture))
+    const RgbaPicture* picture =
+        SharedPicture(gauge, number, BlackIsSeeThrough(state.Element->DrawingFlags));
+    if (picture == nullptr)
         return false;
-    state.Pictures.push_back(
-        ConvertPicture(picture, BlackIsSeeThrough(state.Element->DrawingFlags)));
+    state.Pictures.push_back(picture);
     return true;
 }
 
@@ -71,8 +99,8 @@ bool InstallElement(GaugeInstance& gauge, ElementState& state) {
         if (!LoadPicture(gauge, state, picture))
             return false;
         state.Loaded = std::make_unique<LoadedPictureRecord>();
-        state.Loaded->Width = state.Pictures[0].Width;
-        state.Loaded->Height = state.Pictures[0].Height;
+        state.Loaded->Width = state.Pictures[0]->Width;
+        state.Loaded->Height = state.Pictures[0]->Height;
         reinterpret_cast<StaticImage*>(element)->LoadedPicture = state.Loaded.get();
         return true;
     case ElementSlidingImage:
@@ -88,13 +116,11 @@ bool InstallElement(GaugeInstance& gauge, ElementState& state) {
                 return false;
         return true;
     }
-    case ElementMovingImage: {
-        Bitmap8 mask;
-        if (!LoadPicture(gauge, state, picture) || !LoadBitmap(gauge, picture + 3, mask))
+    case ElementMovingImage:
+        if (!LoadPicture(gauge, state, picture))
             return false;
-        state.Mask = ConvertMask(mask);
-        return true;
-    }
+        state.Mask = SharedMask(gauge, picture + 3);
+        return state.Mask != nullptr;
     default:
         gauge.Error = "element of unknown kind " + std::to_string(element->Kind);
         return false;
@@ -145,11 +171,11 @@ void UpdateElement(ElementState& state) {
         auto* moving = reinterpret_cast<MovingImage*>(element);
         state.ValueX = Evaluate(moving->AxisX.Variable, moving->AxisX.Callback);
         state.ValueY = Evaluate(moving->AxisY.Variable, moving->AxisY.Callback);
-        const RgbaPicture& strip = state.Pictures[0];
+        const RgbaPicture& strip = *state.Pictures[0];
         state.PlaceX = MovingShift(state.ValueX, moving->AxisX.FirstLimit,
-                                   moving->AxisX.SecondLimit, state.Mask.Width, strip.Width);
+                                   moving->AxisX.SecondLimit, state.Mask->Width, strip.Width);
         state.PlaceY = MovingShift(state.ValueY, moving->AxisY.FirstLimit,
-                                   moving->AxisY.SecondLimit, state.Mask.Height, strip.Height);
+                                   moving->AxisY.SecondLimit, state.Mask->Height, strip.Height);
         break;
     }
     default:
@@ -199,8 +225,8 @@ void InstallTree(GaugeInstance& gauge, ElementRecord* root) {
     }
     gauge.Root = root;
     gauge.Installed = true;
-    gauge.PictureWidth = gauge.Elements[0].Pictures[0].Width;
-    gauge.PictureHeight = gauge.Elements[0].Pictures[0].Height;
+    gauge.PictureWidth = gauge.Elements[0].Pictures[0]->Width;
+    gauge.PictureHeight = gauge.Elements[0].Pictures[0]->Height;
 }
 
 void UpdateTree(GaugeInstance& gauge) {
@@ -211,24 +237,42 @@ void UpdateTree(GaugeInstance& gauge) {
     }
 }
 
-void DrawTree(const GaugeInstance& gauge) {
+namespace {
+
+void RecordPicture(GaugeInstance& gauge, const RgbaPicture* picture, int x, int y) {
+    const Canvas& target = gauge.Target;
+    DrawItem item;
+    item.Picture = picture;
+    item.X = x + target.OriginX;
+    item.Y = y + target.OriginY;
+    item.ClipLeft = target.ClipLeft;
+    item.ClipTop = target.ClipTop;
+    item.ClipRight = target.ClipRight;
+    item.ClipBottom = target.ClipBottom;
+    gauge.Drawn.push_back(item);
+}
+
+} // namespace
+
+void RecordTree(GaugeInstance& gauge) {
     for (const ElementState& state : gauge.Elements) {
         const ElementRecord* element = state.Element;
         switch (element->Kind) {
         case ElementStaticImage:
-            DrawPicture(gauge.Target, state.Pictures[0], element->X, element->Y);
+            RecordPicture(gauge, state.Pictures[0], element->X, element->Y);
             break;
         case ElementSlidingImage:
-            DrawPicture(gauge.Target, state.Pictures[0], state.PlaceX, state.PlaceY);
+            RecordPicture(gauge, state.Pictures[0], state.PlaceX, state.PlaceY);
             break;
         case ElementIcon:
             if (state.IconPicture >= 0)
-                DrawPicture(gauge.Target, state.Pictures[state.IconPicture], element->X,
-                            element->Y);
+                RecordPicture(gauge, state.Pictures[state.IconPicture], element->X, element->Y);
             break;
         case ElementMovingImage:
-            DrawMovingImage(gauge.Target, state.Pictures[0], state.Mask, element->X, element->Y,
-                            state.PlaceX, state.PlaceY);
+            RecordPicture(gauge, state.Pictures[0], element->X, element->Y);
+            gauge.Drawn.back().Mask = state.Mask;
+            gauge.Drawn.back().ShiftX = state.PlaceX;
+            gauge.Drawn.back().ShiftY = state.PlaceY;
             break;
         default:
             break;

@@ -16,7 +16,9 @@ inline constexpr int MaxPictureSide = 8192;
 void InstallTree(GaugeInstance& gauge, ElementRecord* root);
 // Refreshes each element's variables, runs its callbacks and works out what it shows.
 void UpdateTree(GaugeInstance& gauge);
-void DrawTree(const GaugeInstance& gauge);
+// Appends what the tree shows now to gauge.Drawn, placed and clipped by gauge.Target; the bench
+// composes the frame from these after every gauge has drawn.
+void RecordTree(GaugeInstance& gauge);
 // Undoes the install: pictures freed, loaded-picture pointers cleared.
 void KillTree(GaugeInstance& gauge);
 

@@ -30,9 +30,10 @@ static_assert(sizeof(LoadedPictureRecord) == 12);
 struct ElementState {
     ElementRecord* Element = nullptr;
     int Number = 0; // depth-first position, the root 0
-    std::vector<RgbaPicture>
-        Pictures;     // static and sliding: one; icon: one per value; moving: strip
-    MaskPicture Mask; // moving images only
+    // Owned by the module's picture cache: static and sliding one, icon one per value, moving
+    // the strip (with Mask its window).
+    std::vector<const RgbaPicture*> Pictures;
+    const MaskPicture* Mask = nullptr;
     std::unique_ptr<LoadedPictureRecord> Loaded; // static images only
     double ValueX = 0.0; // callback results of the last update (an icon's value is ValueX)
     double ValueY = 0.0;
@@ -50,6 +51,22 @@ struct LoadedModule {
     PictureLookup Pictures;
     std::shared_ptr<const ControlSet> Controls; // null: the module has no controls file
     bool Initialized = false;
+    // Pictures converted once and shared by every instance: by number and whether black is
+    // see-through; masks by number. They live as long as the module.
+    std::map<std::pair<int64_t, bool>, std::unique_ptr<RgbaPicture>> PictureCache;
+    std::map<int64_t, std::unique_ptr<MaskPicture>> MaskCache;
+};
+
+// One picture a gauge's draw asked for, in the coordinates of the gauge's target (the frame, or
+// its own surface when scaled), already clipped: what the composition draws and compares.
+struct DrawItem {
+    const RgbaPicture* Picture = nullptr; // the picture, or a moving image's strip
+    const MaskPicture* Mask = nullptr;    // moving images only: the window
+    int X = 0, Y = 0;                     // top left corner of the picture or window
+    int ShiftX = 0, ShiftY = 0;           // moving images: the strip's offset in the window
+    int ClipLeft = 0, ClipTop = 0, ClipRight = 0, ClipBottom = 0;
+
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct GaugeInstance {
@@ -66,6 +83,8 @@ struct GaugeInstance {
     int PictureWidth = 0, PictureHeight = 0; // background picture size
     std::vector<uint32_t> Surface;           // drawn here first when the gauge is scaled
     Canvas Target;
+    std::vector<DrawItem> Drawn;       // what this tick's draw asked for, in order
+    std::vector<DrawItem> DrawnBefore; // the same of the tick before, on the frame now
     std::string Error; // first failure inside a service, reported after the routine returns
     bool Installed = false;
 };

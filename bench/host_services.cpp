@@ -55,7 +55,7 @@ int32_t PANEL_CALL DrawElementList(ElementRecord* root) {
     GaugeInstance* gauge = CurrentFor(root);
     if (gauge == nullptr || !gauge->Installed || gauge->Target.Pixels == nullptr)
         return 0;
-    DrawTree(*gauge);
+    RecordTree(*gauge);
     return 1;
 }
 

@@ -1,6 +1,8 @@
 // Conversion of 8-bit palette pictures into RGBA rows with precomputed runs.
 #include "picture.h"
 
+#include <algorithm>
+
 namespace bench {
 
 namespace {
@@ -37,6 +39,11 @@ RgbaPicture ConvertPicture(const Bitmap8& source, bool blackSeeThrough) {
         }
     }
     picture.RowRuns.push_back(static_cast<uint32_t>(picture.Runs.size()));
+    picture.Opaque =
+        picture.Width > 0 && picture.Runs.size() == static_cast<size_t>(picture.Height) &&
+        std::all_of(picture.Runs.begin(), picture.Runs.end(), [&picture](const Run& run) {
+            return run.Start == 0 && run.Length == picture.Width;
+        });
     return picture;
 }
 

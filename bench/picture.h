@@ -39,7 +39,8 @@ struct RgbaPicture {
     std::vector<uint32_t> Pixels; // Width * Height, top row first
     std::vector<Run> Runs;        // opaque runs, row by row
     std::vector<uint32_t>
-        RowRuns; // Height + 1 entries: row y's runs are [RowRuns[y], RowRuns[y+1])
+        RowRuns;         // Height + 1 entries: row y's runs are [RowRuns[y], RowRuns[y+1])
+    bool Opaque = false; // every pixel is drawn: whatever lay beneath never shows
 
     const uint32_t* Row(int y) const { return Pixels.data() + static_cast<size_t>(y) * Width; }
 };

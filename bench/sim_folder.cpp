@@ -158,4 +158,15 @@ bool LoadWindowPictures(const std::string& panelFolder, PanelDescription& panel,
     return true;
 }
 
+bool ReadPanelConfig(const std::string& path, const std::string& source,
+                     const std::string& simFolder, PanelDescription& panel, std::string& error) {
+    std::string text;
+    if (!ReadTextFile(path, text, error)) {
+        error = "cannot read panel file " + source + ": " + error;
+        return false;
+    }
+    return ParsePanel(text, source, panel, error) && ResolvePanelModules(simFolder, panel, error) &&
+           LoadWindowPictures(FolderOf(path), panel, error);
+}
+
 } // namespace bench

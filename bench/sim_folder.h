@@ -35,4 +35,10 @@ bool ResolvePanelModules(const std::string& simFolder, PanelDescription& panel, 
 bool LoadWindowPictures(const std::string& panelFolder, PanelDescription& panel,
                         std::string& error);
 
+// Reads the panel.cfg at `path` (named `source` in messages), finds its modules under the
+// simulator folder and reads its windows' pictures from its own folder: the whole panel the
+// bench loads. On failure `error` is one line naming the file.
+bool ReadPanelConfig(const std::string& path, const std::string& source,
+                     const std::string& simFolder, PanelDescription& panel, std::string& error);
+
 } // namespace bench

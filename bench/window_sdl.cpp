@@ -208,9 +208,20 @@ class Session : public WindowView {
     // A scripted press: the same as a key's, but not the person's, so not recorded.
     void ScriptedPress(int gauge, const Control& control) { PressControl(gauge, control); }
 
+    // Uploads only the rectangles the bench redrew, unless something drawn over the frame is
+    // shown now or was at the last present.
     void Present() {
-        ComposeDisplay();
-        SDL_UpdateTexture(Shown.Texture, nullptr, Display.Pixels.data(), Display.Width * 4);
+        const bool overlay = FeedbackLeft > 0 || Inspecting || Help;
+        const bool whole = Gauges.TakeDamage(Damage) || overlay || OverlayShown || WholeDue;
+        OverlayShown = overlay;
+        WholeDue = false;
+        if (whole) {
+            ComposeDisplay();
+            SDL_UpdateTexture(Shown.Texture, nullptr, Display.Pixels.data(), Display.Width * 4);
+        } else {
+            for (const PixelRect& rect : Damage)
+                UploadRect(rect);
+        }
         SDL_RenderClear(Shown.Renderer);
         SDL_RenderCopy(Shown.Renderer, Shown.Texture, nullptr, nullptr);
         SDL_RenderPresent(Shown.Renderer);
@@ -219,6 +230,7 @@ class Session : public WindowView {
     }
 
     bool SizeWindow(std::ostream& err) {
+        WholeDue = true;
         const Frame& frame = Gauges.CurrentFrame();
         Display.Width = frame.Width + (Inspecting ? InspectWidth : 0);
         Display.Height = Inspecting ? std::max(frame.Height, InspectHeight()) : frame.Height;
@@ -288,6 +300,7 @@ class Session : public WindowView {
 
   private:
     void Rezoom(int zoom) {
+        WholeDue = true;
         ZoomFactor = std::clamp(zoom, 1, MaxZoom);
         const Frame& frame = Gauges.CurrentFrame();
         SDL_SetWindowSize(Shown.Handle,
@@ -363,6 +376,26 @@ class Session : public WindowView {
         SDL_Cursor* wanted = hand ? Shown.Hand : Shown.Arrow;
         if (wanted != nullptr && SDL_GetCursor() != wanted)
             SDL_SetCursor(wanted);
+    }
+
+    // One redrawn rectangle of the frame, copied into the display and into the texture.
+    void UploadRect(const PixelRect& rect) {
+        const Frame& frame = Gauges.CurrentFrame();
+        const PixelRect inside = Intersect(rect, {0, 0, std::min(frame.Width, Display.Width),
+                                                  std::min(frame.Height, Display.Height)});
+        if (inside.Empty())
+            return;
+        for (int y = inside.Top; y < inside.Bottom; ++y)
+            std::copy(frame.Pixels.begin() + static_cast<ptrdiff_t>(y) * frame.Width + inside.Left,
+                      frame.Pixels.begin() + static_cast<ptrdiff_t>(y) * frame.Width + inside.Right,
+                      Display.Pixels.begin() + static_cast<ptrdiff_t>(y) * Display.Width +
+                          inside.Left);
+        const SDL_Rect area{inside.Left, inside.Top, inside.Right - inside.Left,
+                            inside.Bottom - inside.Top};
+        SDL_UpdateTexture(Shown.Texture, &area,
+                          Display.Pixels.data() + static_cast<size_t>(inside.Top) * Display.Width +
+                              inside.Left,
+                          Display.Width * 4);
     }
 
     // The frame, then what only the window shows: the clicked area, the side panel, help.
@@ -477,6 +510,9 @@ class Session : public WindowView {
     Bench::AreaHit Feedback;
     int FeedbackLeft = 0;
     Frame Display;
+    std::vector<PixelRect> Damage; // the bench's redrawn rectangles, taken at each present
+    bool OverlayShown = false;     // something was drawn over the frame at the last present
+    bool WholeDue = true;          // the window was sized or zoomed
     Recorder Record;
     double Scale;
     double TicksOwed = 0.0;

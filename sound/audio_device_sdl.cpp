@@ -1,5 +1,7 @@
-// The audio device over SDL2: one SDL audio device and queue per sound. Playing queues the
-// samples, a restart clears and queues them again, and a sound plays while bytes are queued.
+// The audio device over SDL2: one SDL audio device and queue per sound, opened when the sound
+// first plays. Playing queues the samples, a restart clears and queues them again, and a sound
+// plays while bytes are queued. Under SDL's dummy driver nothing is heard, so no device (and no
+// audio thread to wait for at exit) is opened: a sound plays for as long as it lasts.
 #include "audio_device.h"
 
 #include "sound_memory.h"
@@ -14,9 +16,11 @@ struct AudioDevice {
 };
 
 struct AudioBuffer {
-    SDL_AudioDeviceID Id;
+    SDL_AudioDeviceID Id; // 0 until the sound first plays on a driver that is heard
+    SDL_AudioSpec Spec;
     uint8_t* Samples;
     uint32_t Bytes;
+    uint64_t SilentUntil; // dummy driver: when the sound would have ended, in SDL ticks
 };
 
 namespace {
@@ -44,12 +48,35 @@ bool ToSdlFormat(const WaveFormat& wave, SDL_AudioSpec& desired) {
     }
     desired.freq = static_cast<int>(wave.SamplesPerSec);
     desired.channels = static_cast<Uint8>(wave.Channels);
-    desired.samples = 512;
+    // SDL's period: a click starts within about one period of the press (11.6 ms at 22,050 Hz).
+    desired.samples = 256;
     return true;
+}
+
+bool NothingIsHeard() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr && std::strcmp(driver, "dummy") == 0;
+}
+
+uint64_t DurationMs(const AudioBuffer& buffer) {
+    const uint64_t frameBytes =
+        uint64_t{buffer.Spec.channels} * (SDL_AUDIO_BITSIZE(buffer.Spec.format) / 8);
+    const uint64_t perSecond = frameBytes * static_cast<uint64_t>(buffer.Spec.freq);
+    return perSecond == 0 ? 0 : (uint64_t{buffer.Bytes} * 1000 + perSecond - 1) / perSecond;
 }
 
 // Puts the whole sound into the device's queue, from its beginning.
 int32_t Requeue(AudioBuffer* buffer) {
+    if (buffer->Id == 0 && NothingIsHeard()) {
+        buffer->SilentUntil = SDL_GetTicks64() + DurationMs(*buffer);
+        return 0;
+    }
+    if (buffer->Id == 0) {
+        SDL_AudioSpec wanted = buffer->Spec;
+        buffer->Id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0); // SDL converts for us
+        if (buffer->Id == 0)
+            return Failed;
+    }
     SDL_ClearQueuedAudio(buffer->Id);
     if (SDL_QueueAudio(buffer->Id, buffer->Samples, buffer->Bytes) != 0) {
         return Failed;
@@ -89,12 +116,7 @@ int32_t CreateBuffer(AudioDevice*, const WaveFormat* format, uint32_t bytes, uin
         SoundFree(samples);
         return Failed;
     }
-    made->Id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0); // SDL converts for us
-    if (made->Id == 0) {
-        delete made;
-        SoundFree(samples);
-        return Failed;
-    }
+    made->Spec = wanted;
     std::memset(samples, 0, bytes > 0 ? bytes : 1);
     made->Samples = samples;
     made->Bytes = bytes;
@@ -128,7 +150,9 @@ int32_t GetCaps(AudioBuffer*, uint32_t* flags) {
 }
 
 int32_t GetStatus(AudioBuffer* buffer, uint32_t* status) {
-    *status = SDL_GetQueuedAudioSize(buffer->Id) > 0 ? AudioStatusPlaying : 0;
+    const bool playing = buffer->Id != 0 ? SDL_GetQueuedAudioSize(buffer->Id) > 0
+                                         : SDL_GetTicks64() < buffer->SilentUntil;
+    *status = playing ? AudioStatusPlaying : 0;
     return 0;
 }
 
@@ -141,12 +165,16 @@ int32_t Play(AudioBuffer* buffer) {
 }
 
 void Stop(AudioBuffer* buffer) {
+    buffer->SilentUntil = 0;
+    if (buffer->Id == 0)
+        return;
     SDL_PauseAudioDevice(buffer->Id, 1);
     SDL_ClearQueuedAudio(buffer->Id);
 }
 
 void ReleaseBuffer(AudioBuffer* buffer) {
-    SDL_CloseAudioDevice(buffer->Id);
+    if (buffer->Id != 0)
+        SDL_CloseAudioDevice(buffer->Id);
     SoundFree(buffer->Samples);
     delete buffer;
 }

@@ -1,19 +1,35 @@
-// Speed of one frame of the default panel: the bench's composition against SDL's colour-key blits
-// of the same layers and against a plain copy of the frame.
+// Speed of the bench: a tick of the default panel with nothing or little changed, a full
+// redraw, against SDL's colour-key blits of the same layers and a plain copy of the frame; the
+// cost a gauge for 1 to 100 gauges, tiled and stacked; start-up; PNG writing; the demo flight.
+// Ratios of these, all from the same run, are printed at the end.
 //
 // Run from build/native/bin; the panel and its gauges come from the simulator folder above bin:
 //     ./bench_compose
-// It reaches the bench through bench.h and the panel.cfg reader.
+// It reaches the bench through its public headers alone.
 #include "bench.h"
-#include "input_file.h"
+#include "ins_fields.h"
+#include "ins_source.h"
+#include "png_file.h"
+#include "scenario.h"
 #include "sim_folder.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+// stb's PNG writer as the bench used it before, deflating with stb's own compressor at its
+// default effort: the reference that PNG writing is measured against. Static: the bench's copy
+// hands its deflating to zlib.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,14 +57,20 @@ struct Panel {
 
 Panel* ThePanel = nullptr;
 
+std::string SimFolder;    // the build folder: gauges/, Sound/ and Aircraft/
+std::string GaugesFolder; // its gauges
+
 // The default aircraft's panel.cfg of the simulator folder, its modules from the folder's Gauges.
+bool ReadDefaultPanel(const std::string& simFolder, bench::PanelDescription& description,
+                      std::string& error) {
+    std::string path;
+    return bench::FindAircraftPanel(simFolder, bench::DefaultAircraft, path, error) &&
+           bench::ReadPanelConfig(path, path, simFolder, description, error);
+}
+
 bool LoadDefaultPanel(const std::string& simFolder, Panel& panel, std::string& error) {
     bench::PanelDescription description;
-    std::string path, text;
-    if (!bench::FindAircraftPanel(simFolder, bench::DefaultAircraft, path, error) ||
-        !bench::ReadTextFile(path, text, error) ||
-        !bench::ParsePanel(text, path, description, error) ||
-        !bench::ResolvePanelModules(simFolder, description, error))
+    if (!ReadDefaultPanel(simFolder, description, error))
         return false;
     panel.Bench = std::make_unique<bench::Bench>();
     if (!panel.Bench->LoadPanel(description, error))
@@ -66,6 +88,8 @@ bool LoadDefaultPanel(const std::string& simFolder, Panel& panel, std::string& e
 // The bench's own composition
 // ---------------------------------------------------------------------------------------------
 
+const char* DemoScenario = DEMO_SCENARIO;
+
 bench::Frame EmptyFrameLike(const bench::Frame& model) {
     bench::Frame frame;
     frame.Width = model.Width;
@@ -74,15 +98,80 @@ bench::Frame EmptyFrameLike(const bench::Frame& model) {
     return frame;
 }
 
-void BM_BenchTick(benchmark::State& state) {
+// Damaged pixels a tick, as the bench reports them.
+double DamagedPixels(bench::Bench& gauges) {
+    std::vector<bench::PixelRect> damage;
+    if (gauges.TakeDamage(damage))
+        return static_cast<double>(gauges.CurrentFrame().Pixels.size());
+    double pixels = 0;
+    for (const bench::PixelRect& rect : damage)
+        pixels += double{1} * (rect.Right - rect.Left) * (rect.Bottom - rect.Top);
+    return pixels;
+}
+
+// What a benchmarked tick changes before it runs: `flip` alternates between two states.
+using TickChange = void (*)(bench::Bench& gauges, bool flip);
+
+void NothingChanges(bench::Bench&, bool) {}
+
+// The ball one pixel across (five units a pixel).
+void BallSteps(bench::Bench& gauges, bool flip) {
+    gauges.SetVariable(0x45, flip ? 15.0 : 10.0);
+}
+
+// VELDRA's right display shows the status code with the data selector at DSR TK STS: one digit
+// changes between 1 and 2. The records are written as a navigation source writes them, through
+// the blocks under their usual names, which the module file opens too.
+void VeldraDigitChanges(bench::Bench&, bool flip) {
+    static const FieldRef* const Status = FindField("StatusCode");
+    bench::WriteInsField(*Status, flip ? 2.0 : 1.0);
+}
+
+void ShowStatusCode() {
+    constexpr int DsrTkSts = 7;
+    bench::WriteInsField(*FindField("DataSelector"), DsrTkSts);
+    bench::WriteInsField(*FindField("InsertActive"), 0);
+    bench::WriteInsField(*FindField("StatusCode"), 1);
+}
+
+// Runs untimed ticks until the next one is the first of a second: VELDRA formats its displays
+// once a second, so a digit can change only on such a tick.
+bool ReachSecond(bench::Bench& gauges, std::string& error) {
+    const int64_t left =
+        (bench::TicksPerSecond - gauges.Tick() % bench::TicksPerSecond) % bench::TicksPerSecond;
+    return gauges.RunTicks(static_cast<int>(left), error);
+}
+
+// A tick after `change`; with `onSecond` only the first tick of each second is timed.
+void BM_BenchTick(benchmark::State& state, TickChange change, bool onSecond) {
     std::string error;
+    bench::Bench& gauges = *ThePanel->Bench;
+    bool flip = false;
+    change(gauges, flip);
+    gauges.RunTicks(1, error);
     for (auto _ : state) {
-        if (!ThePanel->Bench->RunTicks(1, error)) {
+        if (onSecond) {
+            state.PauseTiming();
+            ReachSecond(gauges, error);
+            state.ResumeTiming();
+        }
+        change(gauges, flip = !flip);
+        if (!gauges.RunTicks(1, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
-        benchmark::DoNotOptimize(ThePanel->Bench->CurrentFrame().Pixels.data());
+        benchmark::DoNotOptimize(gauges.CurrentFrame().Pixels.data());
     }
+    // What one such tick redraws.
+    if (onSecond)
+        ReachSecond(gauges, error);
+    std::vector<bench::PixelRect> damage;
+    gauges.TakeDamage(damage);
+    change(gauges, flip = !flip);
+    gauges.RunTicks(1, error);
+    state.counters["damaged_px"] = DamagedPixels(gauges);
+    change(gauges, false);
+    gauges.RunTicks(bench::TicksPerSecond, error);
 }
 
 void BM_BenchCompose(benchmark::State& state) {
@@ -324,6 +413,255 @@ void BM_FrameMemcpy(benchmark::State& state) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Many gauges: the three modules in turn, tiled in a grid or stacked on one place
+// ---------------------------------------------------------------------------------------------
+
+// Gauge i is module (first + i) % 3.
+bench::PanelDescription ManyGauges(int count, bool tiled, int first = 0) {
+    const char* modules[] = {"VELDRA.gau", "Ball.gau", "skytape.gau"};
+    constexpr int CellWidth = 400, CellHeight = 320; // each module fits one cell
+    const int columns = std::min(10, static_cast<int>(std::ceil(std::sqrt(count))));
+    bench::PanelDescription panel;
+    for (int i = 0; i < count; ++i) {
+        bench::PanelGauge gauge;
+        gauge.ModulePath = bench::JoinPath(GaugesFolder, modules[(first + i) % 3]);
+        gauge.X = tiled ? (i % columns) * CellWidth : 0;
+        gauge.Y = tiled ? (i / columns) * CellHeight : 0;
+        panel.Gauges.push_back(gauge);
+    }
+    return panel;
+}
+
+// Every gauge changes a little: the ball steps, the tape turns a degree, VELDRA's digit turns.
+void EveryGaugeChanges(bench::Bench& gauges, bool flip) {
+    BallSteps(gauges, flip);
+    gauges.SetVariable(0x51, flip ? 95.0 : 94.0);
+    VeldraDigitChanges(gauges, flip);
+}
+
+bool LoadManyGauges(bench::Bench& gauges, int count, bool tiled, std::string& error,
+                    int first = 0) {
+    if (!gauges.LoadPanel(ManyGauges(count, tiled, first), error))
+        return false;
+    for (const VariableSetting& setting : PanelVariables)
+        gauges.SetVariable(setting.Id, setting.Value);
+    return gauges.RunTicks(1, error);
+}
+
+// A tick of `count` gauges (the first of them module range(1)) in which every gauge changes, as
+// in flight: the time divided by the count is the cost a gauge, which for one gauge is the mean
+// of the three modules alone. With `fullRedraw` every tick redraws the whole frame instead, whose
+// cost is that of its pixels (compare with BM_ManyGaugesMemcpy).
+void BM_ManyGauges(benchmark::State& state, bool tiled, bool fullRedraw) {
+    const int count = static_cast<int>(state.range(0));
+    bench::Bench gauges;
+    std::string error;
+    if (!LoadManyGauges(gauges, count, tiled, error, static_cast<int>(state.range(1)))) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bool flip = false;
+    for (auto _ : state) {
+        EveryGaugeChanges(gauges, flip = !flip);
+        if (fullRedraw)
+            gauges.RedrawFully();
+        if (!gauges.RunTicks(1, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(gauges.CurrentFrame().Pixels.data());
+    }
+    EveryGaugeChanges(gauges, false);
+    state.counters["gauges"] = count;
+    state.counters["frame_px"] = static_cast<double>(gauges.CurrentFrame().Pixels.size());
+}
+
+// A memcpy of the frame of `count` gauges: the floor of a full redraw of that frame.
+void BM_ManyGaugesMemcpy(benchmark::State& state, bool tiled) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<uint32_t> source, copy;
+    {
+        bench::Bench gauges;
+        std::string error;
+        if (!LoadManyGauges(gauges, count, tiled, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        source = gauges.CurrentFrame().Pixels;
+    }
+    copy.resize(source.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), source.data(), source.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["frame_px"] = static_cast<double>(source.size());
+}
+
+// Loading `count` gauges, their first tick, and shutting them down.
+void BM_StartUp(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const bench::PanelDescription panel = ManyGauges(count, false); // one frame size for all
+    std::string error;
+    for (auto _ : state) {
+        bench::Bench gauges;
+        if (!gauges.LoadPanel(panel, error) || !gauges.RunTicks(1, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    state.counters["gauges"] = count;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PNG files and the headless demo flight
+// ---------------------------------------------------------------------------------------------
+
+bench::Frame PanelFrame;
+std::string ScratchPng;
+
+// Writes a frame to a PNG file.
+using PngWriter = bool (*)(const std::string& path, const bench::Frame& frame);
+
+bool WritePngAsBefore(const std::string& path, const bench::Frame& frame) {
+    return stbi_write_png(path.c_str(), frame.Width, frame.Height, 4, frame.Pixels.data(),
+                          frame.Width * 4) != 0;
+}
+
+bool WritePngNow(const std::string& path, const bench::Frame& frame) {
+    return bench::WritePng(path, frame);
+}
+
+void BM_WritePng(benchmark::State& state, PngWriter write) {
+    for (auto _ : state)
+        if (!write(ScratchPng, PanelFrame))
+            state.SkipWithError("cannot write the PNG");
+    bench::Frame back;
+    if (!bench::ReadPng(ScratchPng, back) || back.Pixels != PanelFrame.Pixels)
+        state.SkipWithError("the PNG does not hold the frame's pixels");
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(ScratchPng));
+}
+
+// The demo scenario flown headless for `seconds` on the default panel, as ./run.sh flies it,
+// optionally writing a PNG of every simulated second.
+void BM_HeadlessFlight(benchmark::State& state, PngWriter write) {
+    constexpr int Seconds = 200;
+    std::string error;
+    for (auto _ : state) {
+        bench::Bench gauges;
+        bench::PanelDescription panel;
+        bench::Scenario scenario;
+        bench::ScenarioGauges named;
+        if (!ReadDefaultPanel(SimFolder, panel, error) || !gauges.LoadPanel(panel, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        for (int n = 1; n <= gauges.GaugeCount(); ++n)
+            named.push_back({gauges.GaugeName(n),
+                             std::shared_ptr<const bench::ControlSet>(std::shared_ptr<void>{},
+                                                                      gauges.Controls(n))});
+        if (!bench::LoadScenarioFile(DemoScenario, scenario, error, named)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        bench::ScenarioTarget target{gauges, [&gauges](int x, int y) { gauges.ClickPanel(x, y); },
+                                     [&gauges](int gauge, const bench::Control& control) {
+                                         gauges.ClickGauge(gauge, control.X, control.Y);
+                                     }};
+        for (int64_t tick = 0; tick < Seconds * bench::TicksPerSecond; ++tick) {
+            bench::ApplyScenario(scenario, target, tick);
+            gauges.RunTicks(1, error);
+            if (write != nullptr && tick % bench::TicksPerSecond == 0)
+                write(ScratchPng, gauges.CurrentFrame());
+        }
+    }
+    state.counters["simulated_s"] = Seconds;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ratios of the run's own figures
+// ---------------------------------------------------------------------------------------------
+
+// Ratios of CPU times: on a shared machine the wall time also counts the turns of other
+// processes, which differ from one benchmark to the next.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                Nanoseconds[Name(run.benchmark_name())] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        std::printf("\nRatios of CPU times in this run:\n");
+        Ratio("tick, nothing changed / memcpy of the frame", "TickUnchanged", "FrameMemcpy");
+        Ratio("first tick of a second, nothing changed / memcpy", "TickUnchangedOnSecond",
+              "FrameMemcpy");
+        Ratio("first tick of a second, one VELDRA digit changes / memcpy", "TickDigitChange",
+              "FrameMemcpy");
+        Ratio("tick, the ball one pixel across / memcpy of the frame", "TickBallStep",
+              "FrameMemcpy");
+        Ratio("full redraw / memcpy of the frame", "FullRedraw", "FrameMemcpy");
+        Ratio("full redraw / SDL's blits, SDL_FillRect", "FullRedraw", "SdlRleBlit");
+        Ratio("full redraw / SDL's best blits (plain fill)", "FullRedraw", "SdlRleBlitPlainFill");
+        for (const char* layout : {"Tiled", "Stacked", "TiledFullRedraw", "StackedFullRedraw"})
+            for (int count : {10, 30, 100})
+                PerGaugeOverOne(layout, count);
+        Ratio("full redraw of Tiled/1/0 (VELDRA) / memcpy of its frame", "TiledFullRedraw/1/0",
+              "TiledMemcpy/1");
+        Ratio("full redraw of Tiled/100 / memcpy of its frame", "TiledFullRedraw/100/0",
+              "TiledMemcpy/100");
+        Ratio("memcpy of Tiled/100's frame (101 x larger) / 100 / Tiled/1's", "TiledMemcpy/100",
+              "TiledMemcpy/1", 100);
+        PerGauge("StartUp", 100, 10);
+        Ratio("PNG writing, before / now", "WritePngBefore", "WritePng");
+        Ratio("flight with a PNG a second, before / none", "FlightPngsBefore", "Flight");
+        Ratio("flight with a PNG a second, now / none", "FlightPngs", "Flight");
+    }
+
+  private:
+    // "Flight/iterations:1" is "Flight".
+    static std::string Name(const std::string& name) {
+        return name.substr(0, name.find("/iterations:"));
+    }
+    void Ratio(const char* what, const std::string& top, const std::string& bottom,
+               double topCount = 1) const {
+        const auto a = Nanoseconds.find(top), b = Nanoseconds.find(bottom);
+        if (a != Nanoseconds.end() && b != Nanoseconds.end() && b->second > 0)
+            std::printf("  %-60s %7.2f\n", what, a->second / topCount / b->second);
+    }
+    // The cost a gauge with `count` gauges over the mean cost of each module alone.
+    void PerGaugeOverOne(const std::string& layout, int count) const {
+        double alone = 0;
+        for (const char* first : {"/1/0", "/1/1", "/1/2"}) {
+            const auto one = Nanoseconds.find(layout + first);
+            if (one == Nanoseconds.end())
+                return;
+            alone += one->second / 3;
+        }
+        const auto many = Nanoseconds.find(layout + "/" + std::to_string(count) + "/0");
+        if (many == Nanoseconds.end())
+            return;
+        const std::string what =
+            layout + ": cost a gauge at " + std::to_string(count) + " / each module alone";
+        std::printf("  %-60s %7.2f\n", what.c_str(), many->second / count / alone);
+    }
+    // The cost a gauge with `count` gauges over that with `base` gauges.
+    void PerGauge(const std::string& layout, int count, int base) const {
+        const auto few = Nanoseconds.find(layout + "/" + std::to_string(base));
+        const auto many = Nanoseconds.find(layout + "/" + std::to_string(count));
+        if (few == Nanoseconds.end() || many == Nanoseconds.end())
+            return;
+        const std::string what =
+            layout + ": cost a gauge at " + std::to_string(count) + " / at " + std::to_string(base);
+        std::printf("  %-60s %7.2f\n", what.c_str(), (many->second / count) / (few->second / base));
+    }
+
+    std::map<std::string, double> Nanoseconds;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -338,21 +676,62 @@ int main(int argc, char** argv) {
     Panel panel;
     std::string error;
     const std::string simFolder = bench::JoinPath(bench::FolderOf(argv[0]), "..");
+    SimFolder = simFolder;
+    GaugesFolder = bench::JoinPath(simFolder, "gauges");
+    ScratchPng = (std::filesystem::temp_directory_path() /
+                  ("bench_compose_" + std::to_string(::getpid()) + ".png"))
+                     .string();
+    ShowStatusCode();
     if (!LoadDefaultPanel(simFolder, panel, error)) {
         std::fprintf(stderr, "bench_compose: %s\n", error.c_str());
         SDL_Quit();
         return 1;
     }
     ThePanel = &panel;
-    benchmark::RegisterBenchmark("BenchTick", BM_BenchTick);
-    benchmark::RegisterBenchmark("BenchCompose", BM_BenchCompose);
+    PanelFrame = panel.Bench->CurrentFrame();
+    RatioReporter reporter;
+    benchmark::RegisterBenchmark("TickUnchanged", BM_BenchTick, NothingChanges, false);
+    benchmark::RegisterBenchmark("TickUnchangedOnSecond", BM_BenchTick, NothingChanges, true);
+    benchmark::RegisterBenchmark("TickDigitChange", BM_BenchTick, VeldraDigitChanges, true);
+    benchmark::RegisterBenchmark("TickBallStep", BM_BenchTick, BallSteps, false);
+    benchmark::RegisterBenchmark("FullRedraw", BM_BenchCompose);
     benchmark::RegisterBenchmark("SdlRleBlit", BM_SdlRleBlit, Clearing::SdlFillRect);
     benchmark::RegisterBenchmark("SdlRleBlitPlainFill", BM_SdlRleBlit, Clearing::PlainFill);
     benchmark::RegisterBenchmark("FrameMemcpy", BM_FrameMemcpy);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmark::RegisterBenchmark("WritePngBefore", BM_WritePng, WritePngAsBefore);
+    benchmark::RegisterBenchmark("WritePng", BM_WritePng, WritePngNow);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     ThePanel = nullptr;
-    panel.Bench.reset(); // kills the gauges and unloads the modules
+    panel.Bench.reset(); // kills the gauges and unloads the modules: one bench at a time
+
+    benchmark::ClearRegisteredBenchmarks();
+    for (const bool tiled : {true, false}) {
+        const std::string layout = tiled ? "Tiled" : "Stacked";
+        for (const bool full : {false, true})
+            benchmark::RegisterBenchmark((layout + (full ? "FullRedraw" : "")).c_str(),
+                                         BM_ManyGauges, tiled, full)
+                ->Args({1, 0})
+                ->Args({1, 1})
+                ->Args({1, 2})
+                ->Args({10, 0})
+                ->Args({30, 0})
+                ->Args({100, 0});
+    }
+    benchmark::RegisterBenchmark("TiledMemcpy", BM_ManyGaugesMemcpy, true)->Arg(1)->Arg(100);
+    benchmark::RegisterBenchmark("StartUp", BM_StartUp)->Arg(10)->Arg(100);
+    benchmark::RegisterBenchmark("Flight", BM_HeadlessFlight, nullptr)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FlightPngsBefore", BM_HeadlessFlight, WritePngAsBefore)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FlightPngs", BM_HeadlessFlight, WritePngNow)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    std::filesystem::remove(ScratchPng);
     SDL_Quit();
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,10 +23,16 @@ uint32_t Rgba(PaletteColour c) {
     return PackRgba(c.Red, c.Green, c.Blue);
 }
 
-// Runs one tick and returns the frame.
+// Runs one tick and returns the frame, which (drawn from the damaged rectangles) must equal a
+// full redraw of the same tick.
 const bench::Frame& Tick(bench::Bench& bench) {
     std::string error;
     EXPECT_TRUE(bench.RunTicks(1, error)) << error;
+    // A colour no picture has, so that a pixel the full redraw leaves out shows.
+    bench::Frame full = bench.CurrentFrame();
+    std::fill(full.Pixels.begin(), full.Pixels.end(), PackRgba(1, 2, 3, 4));
+    bench.RedrawInto(full);
+    EXPECT_EQ(full.Pixels, bench.CurrentFrame().Pixels) << "tick " << bench.Tick();
     return bench.CurrentFrame();
 }
 
@@ -264,3 +271,69 @@ TEST(Compose, GaugeDrawnWiderIsScaledWithItsAspect) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture of one colour with a pure black hole in its middle.
+Bitmap8 PictureWithHole(int width, int height, PaletteColour colour) {
+    Bitmap8 picture(width, height, 1);
+    picture.Palette[1] = colour;
+    for (int y = height / 4; y < height - height / 4; ++y)
+        for (int x = width / 4; x < width - width / 4; ++x)
+            picture.Set(x, y, 0);
+    return picture;
+}
+
+} // namespace
+
+// Three instances of one gauge, the second laid over the first (which shows through its hole),
+// the third drawn scaled over both; a slider and an icon change in each: every tick, redrawn
+// where something changed, must equal a full redraw (Tick checks), and a tick where nothing
+// changed redraws nothing.
+TEST(Compose, ChangesUnderOverlappingAndScaledGaugesEqualAFullRedraw) {
+    constexpr int32_t SlideVariable = 0x40;
+    constexpr int32_t IconVariable = 0x41;
+    TestGauge gauge;
+    StaticImage root = MakeStatic(10, 0, 0, 3);
+    SlidingImage slider = MakeSliding(11, 0, 4, 1, SlideVariable, 1.0, 0, 0.0);
+    Icon lamp = MakeIcon(12, 11, 1, 1, IconVariable, 2);
+    ElementRecord* children[] = {&slider.Header, &lamp.Header, nullptr};
+    SetChildren(root.Header, children);
+    gauge.Root = &root.Header;
+    gauge.AddPicture(10, PictureWithHole(16, 12, Grey));
+    gauge.AddPicture(11, SolidPicture(3, 3, RedColour));
+    gauge.AddPicture(12, SolidPicture(4, 4, GreenColour));
+    gauge.AddPicture(15, SolidPicture(4, 4, BlueColour));
+
+    bench::Bench bench;
+    std::string error;
+    ASSERT_TRUE(gauge.AddTo(bench, 0, 0, 0, error)) << error;
+    ASSERT_TRUE(gauge.AddTo(bench, 5, 3, 0, error)) << error;
+    ASSERT_TRUE(gauge.AddTo(bench, 12, 6, 32, error)) << error;
+
+    struct Step {
+        double Slide;
+        double Icon;
+        bool Redraws; // whether anything is redrawn at all
+    };
+    const Step steps[] = {
+        {0, 0, true},   // first frame: all of it
+        {0, 0, false},  // nothing changed
+        {5, 0, true},   // the sliders move, the first under the second gauge's hole
+        {5, 1, true},   // the icons show their second picture
+        {5, -1, true},  // and then none
+        {5, -1, false}, //
+        {14, 0, true},  // the sliders reach their gauges' edges, cut there
+        {40, 0, true},  // and beyond
+        {NaN, 1, true}, // back to 0
+    };
+    std::vector<bench::PixelRect> damage;
+    for (const Step& step : steps) {
+        bench.SetVariable(SlideVariable, step.Slide);
+        bench.SetVariable(IconVariable, step.Icon);
+        Tick(bench);
+        damage.clear();
+        const bool whole = bench.TakeDamage(damage);
+        EXPECT_EQ(whole || !damage.empty(), step.Redraws) << "slide " << step.Slide;
+    }
+}

@@ -141,9 +141,13 @@ class ModuleOnPanel : public ::testing::Test {
         ASSERT_TRUE(Bench.LoadPanel(panel, error)) << error;
     }
 
+    // Runs a tick; its frame, drawn from the damaged rectangles, must equal a full redraw.
     const bench::Frame& Tick() {
         std::string error;
         EXPECT_TRUE(Bench.RunTicks(1, error)) << error;
+        bench::Frame full = Bench.CurrentFrame();
+        Bench.RedrawInto(full);
+        EXPECT_EQ(full.Pixels, Bench.CurrentFrame().Pixels) << "tick " << Bench.Tick();
         return Bench.CurrentFrame();
     }
 

@@ -37,11 +37,15 @@ ends_on_signal() {
 }
 
 export SDL_AUDIODRIVER=dummy
-# Headless runs go as fast as they can: a day of VELDRA's ticks takes far longer than the test.
+# Headless runs go as fast as they can. A tick that changes nothing costs about a microsecond, so
+# a day of ticks alone would end within the second before the signal; with a PNG of every
+# simulated second it takes far longer than the test.
 ends_on_signal "headless" INT \
-    "$bench" --gauge "$veldra" --headless --seconds 86400 --sim-folder "$work"
+    "$bench" --gauge "$veldra" --headless --seconds 86400 --sim-folder "$work" \
+    --frames "$work/frames-int"
 ends_on_signal "headless" TERM \
-    "$bench" --gauge "$veldra" --headless --seconds 86400 --sim-folder "$work"
+    "$bench" --gauge "$veldra" --headless --seconds 86400 --sim-folder "$work" \
+    --frames "$work/frames-term"
 
 if command -v xvfb-run >/dev/null; then
     # Inside one virtual X server: a plain window, then VELDRA's message box.

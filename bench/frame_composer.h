@@ -1,0 +1,70 @@
+// Composing the frame from what every gauge drew: a full redraw, or only the rectangles where
+// something changed since the last tick, which give the same pixels.
+#pragma once
+
+#include "compose.h"
+#include "gauge_instance.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+using GaugeList = std::vector<std::unique_ptr<GaugeInstance>>;
+
+class FrameComposer {
+  public:
+    // Side of the square cells in which damage is kept: a change redraws the cells it touches.
+    static constexpr int CellSide = 8;
+
+    // Clears the frame and draws every gauge's Drawn items, in order.
+    void ComposeFull(GaugeList& gauges, Frame& frame, const Backdrop& background);
+
+    // The same pixels as ComposeFull, leaving the damage bookkeeping alone: for a second frame.
+    void DrawAll(GaugeList& gauges, Frame& frame, const Backdrop& background);
+
+    // Redraws, on the frame that holds the last tick, the cells where an item differs from the
+    // tick before (DrawnBefore): cleared, then every item over them drawn again in order and
+    // clipped to them. Appends the redrawn rectangles; returns false instead, having drawn
+    // everything, when more than half the frame changed. The frame must hold the last tick and
+    // its size and the gauges' places must be those of the last ComposeFull.
+    bool ComposeChanges(GaugeList& gauges, Frame& frame, const Backdrop& background,
+                        std::vector<PixelRect>& redrawn);
+
+  private:
+    void ClearUncovered(const GaugeList& gauges, Frame& frame, const Backdrop& background);
+    void SizeCells(const Frame& frame);
+    void MarkCells(const PixelRect& rect);
+    void ClearDamage();
+    void CollectBands(std::vector<PixelRect>& bands) const;
+    void IndexGauges(const GaugeList& gauges, const Frame& frame);
+    void RedrawBand(const GaugeList& gauges, Frame& frame, const Backdrop& background,
+                    const PixelRect& band);
+
+    int Columns = 0;
+    int Rows = 0;
+    int FrameWidth = 0;
+    int FrameHeight = 0;
+    std::vector<uint8_t> Damaged; // one flag a cell, row by row
+    int DamagedCells = 0;
+    PixelRect Marked; // in cells: every damaged cell lies inside
+    struct Span {
+        int Left = 0, Right = 0; // columns of cells, [Left, Right)
+    };
+    std::vector<Span> MarkedInRow;             // each row's damaged cells lie inside its span
+    std::vector<std::vector<int>> GaugesByRow; // gauges (by index) over each row of cells
+    // Scratch of ClearUncovered, kept to spare allocations: opaque pictures' rectangles, their
+    // top and bottom edges, and those over the rows being cleared.
+    std::vector<PixelRect> Covers;
+    std::vector<int> Edges;
+    std::vector<PixelRect> Active;
+};
+
+// Where a drawn item can change pixels: its picture or window, cut to its clip rectangle.
+PixelRect ItemBounds(const DrawItem& item);
+
+// Draws the item into the frame-sized pixels, only inside `area`.
+void DrawItemInto(uint32_t* pixels, int stride, const DrawItem& item, const PixelRect& area);
+
+} // namespace bench
