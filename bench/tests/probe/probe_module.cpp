@@ -110,7 +110,7 @@ struct ProbeLinkage {
     GaugeHeader* End;
 };
 static_assert(offsetof(ProbeLinkage, End) ==
-              offsetof(LinkageRecord, Gauges) + 2 * sizeof(GaugeHeader*));
+              offsetof(LinkageRecord, Gauges) + sizeof(LinkageRecord::Gauges));
 
 } // namespace
 
