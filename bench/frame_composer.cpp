@@ -185,7 +185,7 @@ void FrameComposer::SizeCells(const Frame& frame) {
     Rows = (frame.Height + CellSide - 1) / CellSide;
     Damaged.assign(static_cast<size_t>(Columns) * Rows, 0);
     MarksInRow.resize(static_cast<size_t>(Rows)); // the rows' storage is kept between redraws
-    for (std::vector<Span>& marks : MarksInRow)
+    for (std::vector<PixelRect>& marks : MarksInRow)
         marks.clear();
     DamagedCells = 0;
     Marked = {Columns, Rows, 0, 0};
@@ -195,10 +195,11 @@ void FrameComposer::SizeCells(const Frame& frame) {
 // the frame and however far apart its changes.
 void FrameComposer::ClearDamage() {
     for (int row = Marked.Top; row < Marked.Bottom; ++row) {
-        std::vector<Span>& marks = MarksInRow[static_cast<size_t>(row)];
+        std::vector<PixelRect>& marks = MarksInRow[static_cast<size_t>(row)];
         uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
-        for (const Span& span : marks)
-            std::fill(cells + span.Left, cells + span.Right, uint8_t{0});
+        for (const PixelRect& mark : marks)
+            std::fill(cells + mark.Left / CellSide, cells + (mark.Right - 1) / CellSide + 1,
+                      uint8_t{0});
         marks.clear();
     }
     DamagedCells = 0;
@@ -217,7 +218,8 @@ void FrameComposer::MarkCells(const PixelRect& rect) {
               std::max(Marked.Bottom, bottom)};
     for (int row = top; row < bottom; ++row) {
         uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
-        MarksInRow[static_cast<size_t>(row)].push_back({left, right});
+        MarksInRow[static_cast<size_t>(row)].push_back(
+            Intersect(inside, {0, row * CellSide, FrameWidth, (row + 1) * CellSide}));
         for (int column = left; column < right; ++column) {
             DamagedCells += cells[column] == 0 ? 1 : 0;
             cells[column] = 1;
@@ -225,29 +227,27 @@ void FrameComposer::MarkCells(const PixelRect& rect) {
     }
 }
 
-// One rectangle for each stretch of damaged cells in a row of cells, cut to the frame: the
-// row's marks in order, those that overlap or touch joined.
+// One rectangle for each stretch of damaged cells in a row of cells: the row's marks in order,
+// those whose cells overlap or touch joined, cut to what they cover. Pixels of a damaged cell
+// that no mark covers did not change: not redrawing them spares the gauges' edges that end
+// inside a cell.
 void FrameComposer::CollectBands(std::vector<PixelRect>& bands) {
     for (int row = Marked.Top; row < Marked.Bottom; ++row) {
-        std::vector<Span>& marks = MarksInRow[static_cast<size_t>(row)];
+        std::vector<PixelRect>& marks = MarksInRow[static_cast<size_t>(row)];
         if (marks.empty())
             continue;
         std::sort(marks.begin(), marks.end(),
-                  [](const Span& a, const Span& b) { return a.Left < b.Left; });
-        const auto addBand = [&](const Span& stretch) {
-            bands.push_back({stretch.Left * CellSide, row * CellSide,
-                             std::min(stretch.Right * CellSide, FrameWidth),
-                             std::min((row + 1) * CellSide, FrameHeight)});
-        };
-        Span stretch = marks.front();
-        for (const Span& span : marks) {
-            if (span.Left > stretch.Right) {
-                addBand(stretch);
-                stretch = span;
+                  [](const PixelRect& a, const PixelRect& b) { return a.Left < b.Left; });
+        PixelRect stretch = marks.front();
+        for (const PixelRect& mark : marks) {
+            if (mark.Left / CellSide > (stretch.Right - 1) / CellSide + 1) {
+                bands.push_back(stretch);
+                stretch = mark;
             }
-            stretch.Right = std::max(stretch.Right, span.Right);
+            stretch = {stretch.Left, std::min(stretch.Top, mark.Top),
+                       std::max(stretch.Right, mark.Right), std::max(stretch.Bottom, mark.Bottom)};
         }
-        addBand(stretch);
+        bands.push_back(stretch);
     }
 }
 

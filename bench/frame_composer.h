@@ -38,9 +38,6 @@ class FrameComposer {
         int Gauge = 0;
         PixelRect Bounds;
     };
-    struct Span {
-        int Left = 0, Right = 0; // columns of cells, [Left, Right)
-    };
     // Gauges are indexed by blocks of cells this wide and high, so that a band visits only the
     // gauges near it, however many share its row.
     static constexpr int BlockCellsWide = 16;
@@ -64,9 +61,9 @@ class FrameComposer {
     std::vector<uint8_t> Damaged; // one flag a cell, row by row
     int DamagedCells = 0;
     PixelRect Marked; // in cells: every damaged cell lies inside
-    // Each row's marks as made, unsorted: clearing and collecting visit what was marked, not the
-    // whole width between the leftmost and rightmost mark.
-    std::vector<std::vector<Span>> MarksInRow;
+    // Each row's marks as made, in pixels cut to the row, unsorted: clearing and collecting visit
+    // what was marked, not the whole width between the leftmost and rightmost mark.
+    std::vector<std::vector<PixelRect>> MarksInRow;
     // The gauges over each block, in drawing order: those of block b are
     // BlockGauges[BlockStarts[b]] up to BlockGauges[BlockStarts[b + 1]].
     int BlockColumns = 0;
