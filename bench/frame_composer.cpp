@@ -150,8 +150,7 @@ void FrameComposer::ClearUncovered(const GaugeList& gauges, Frame& frame,
 
 bool FrameComposer::ComposeChanges(GaugeList& gauges, Frame& frame, const Backdrop& background,
                                    std::vector<PixelRect>& redrawn) {
-    if (frame.Width != FrameWidth || frame.Height != FrameHeight ||
-        GaugesByRow.size() != static_cast<size_t>(Rows)) {
+    if (frame.Width != FrameWidth || frame.Height != FrameHeight || BlockStarts.empty()) {
         ComposeFull(gauges, frame, background);
         return false;
     }
@@ -185,20 +184,23 @@ void FrameComposer::SizeCells(const Frame& frame) {
     Columns = (frame.Width + CellSide - 1) / CellSide;
     Rows = (frame.Height + CellSide - 1) / CellSide;
     Damaged.assign(static_cast<size_t>(Columns) * Rows, 0);
-    MarkedInRow.assign(static_cast<size_t>(Rows), {Columns, 0});
+    MarksInRow.resize(static_cast<size_t>(Rows)); // the rows' storage is kept between redraws
+    for (std::vector<PixelRect>& marks : MarksInRow)
+        marks.clear();
     DamagedCells = 0;
     Marked = {Columns, Rows, 0, 0};
 }
 
-// Only the marked stretch of each marked row can hold damaged cells: a tick that changes little
-// clears and scans little, however large the frame.
+// Only the cells marked can be damaged: a tick that changes little clears little, however large
+// the frame and however far apart its changes.
 void FrameComposer::ClearDamage() {
     for (int row = Marked.Top; row < Marked.Bottom; ++row) {
-        const Span span = MarkedInRow[static_cast<size_t>(row)];
+        std::vector<PixelRect>& marks = MarksInRow[static_cast<size_t>(row)];
         uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
-        if (span.Left < span.Right)
-            std::fill(cells + span.Left, cells + span.Right, uint8_t{0});
-        MarkedInRow[static_cast<size_t>(row)] = {Columns, 0};
+        for (const PixelRect& mark : marks)
+            std::fill(cells + mark.Left / CellSide, cells + (mark.Right - 1) / CellSide + 1,
+                      uint8_t{0});
+        marks.clear();
     }
     DamagedCells = 0;
     Marked = {Columns, Rows, 0, 0};
@@ -208,75 +210,115 @@ void FrameComposer::MarkCells(const PixelRect& rect) {
     const PixelRect inside = Intersect(rect, {0, 0, FrameWidth, FrameHeight});
     if (inside.Empty())
         return;
-    const int right = (inside.Right - 1) / CellSide;
-    const int bottom = (inside.Bottom - 1) / CellSide;
-    Marked = {std::min(Marked.Left, inside.Left / CellSide),
-              std::min(Marked.Top, inside.Top / CellSide), std::max(Marked.Right, right + 1),
-              std::max(Marked.Bottom, bottom + 1)};
-    for (int row = inside.Top / CellSide; row <= bottom; ++row) {
+    const int left = inside.Left / CellSide;
+    const int right = (inside.Right - 1) / CellSide + 1;
+    const int top = inside.Top / CellSide;
+    const int bottom = (inside.Bottom - 1) / CellSide + 1;
+    Marked = {std::min(Marked.Left, left), std::min(Marked.Top, top), std::max(Marked.Right, right),
+              std::max(Marked.Bottom, bottom)};
+    for (int row = top; row < bottom; ++row) {
         uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
-        Span& span = MarkedInRow[static_cast<size_t>(row)];
-        span = {std::min(span.Left, inside.Left / CellSide), std::max(span.Right, right + 1)};
-        for (int column = inside.Left / CellSide; column <= right; ++column) {
+        MarksInRow[static_cast<size_t>(row)].push_back(
+            Intersect(inside, {0, row * CellSide, FrameWidth, (row + 1) * CellSide}));
+        for (int column = left; column < right; ++column) {
             DamagedCells += cells[column] == 0 ? 1 : 0;
             cells[column] = 1;
         }
     }
 }
 
-// One rectangle for each stretch of damaged cells in a row of cells, cut to the frame.
-void FrameComposer::CollectBands(std::vector<PixelRect>& bands) const {
+// One rectangle for each stretch of damaged cells in a row of cells: the row's marks in order,
+// those whose cells overlap or touch joined, cut to what they cover. Pixels of a damaged cell
+// that no mark covers did not change: not redrawing them spares the gauges' edges that end
+// inside a cell.
+void FrameComposer::CollectBands(std::vector<PixelRect>& bands) {
     for (int row = Marked.Top; row < Marked.Bottom; ++row) {
-        const Span span = MarkedInRow[static_cast<size_t>(row)];
-        const uint8_t* cells = Damaged.data() + static_cast<size_t>(row) * Columns;
-        for (int column = span.Left; column < span.Right;) {
-            // Stretches of undamaged cells are skipped by the library's byte search.
-            const void* found =
-                std::memchr(cells + column, 1, static_cast<size_t>(span.Right - column));
-            if (found == nullptr)
-                break;
-            column = static_cast<int>(static_cast<const uint8_t*>(found) - cells);
-            const int start = column;
-            while (column < span.Right && cells[column] != 0)
-                ++column;
-            bands.push_back({start * CellSide, row * CellSide,
-                             std::min(column * CellSide, FrameWidth),
-                             std::min((row + 1) * CellSide, FrameHeight)});
+        std::vector<PixelRect>& marks = MarksInRow[static_cast<size_t>(row)];
+        if (marks.empty())
+            continue;
+        std::sort(marks.begin(), marks.end(),
+                  [](const PixelRect& a, const PixelRect& b) { return a.Left < b.Left; });
+        PixelRect stretch = marks.front();
+        for (const PixelRect& mark : marks) {
+            if (mark.Left / CellSide > (stretch.Right - 1) / CellSide + 1) {
+                bands.push_back(stretch);
+                stretch = mark;
+            }
+            stretch = {stretch.Left, std::min(stretch.Top, mark.Top),
+                       std::max(stretch.Right, mark.Right), std::max(stretch.Bottom, mark.Bottom)};
         }
+        bands.push_back(stretch);
     }
 }
 
-// Each row of cells lists the gauges over it in drawing order, so that a band visits only the
-// gauges in its row: the cost of a change does not grow with the number of gauges elsewhere.
+// Each block of cells lists the gauges over it in drawing order, with their bounds, so that a
+// band visits only the gauges near it: the cost of a change does not grow with the number of
+// gauges elsewhere, in its row or not.
 void FrameComposer::IndexGauges(const GaugeList& gauges, const Frame& frame) {
-    GaugesByRow.resize(static_cast<size_t>(Rows)); // the rows' storage is kept between redraws
-    for (std::vector<int>& row : GaugesByRow)
-        row.clear();
+    BlockColumns = (Columns + BlockCellsWide - 1) / BlockCellsWide;
+    const int blockRows = (Rows + BlockCellsHigh - 1) / BlockCellsHigh;
+    constexpr int BlockWidth = BlockCellsWide * CellSide, BlockHeight = BlockCellsHigh * CellSide;
+    const auto forEachBlock = [&](const PixelRect& bounds, auto visit) {
+        for (int by = bounds.Top / BlockHeight; by <= (bounds.Bottom - 1) / BlockHeight; ++by)
+            for (int bx = bounds.Left / BlockWidth; bx <= (bounds.Right - 1) / BlockWidth; ++bx)
+                visit(static_cast<size_t>(by) * BlockColumns + bx);
+    };
+    // Counted first, then filled in drawing order: one array for all blocks.
+    BlockStarts.assign(static_cast<size_t>(BlockColumns) * blockRows + 1, 0);
+    for (const auto& gauge : gauges) {
+        const PixelRect bounds = GaugeBounds(*gauge, frame);
+        if (!bounds.Empty())
+            forEachBlock(bounds, [this](size_t block) { ++BlockStarts[block + 1]; });
+    }
+    for (size_t block = 1; block < BlockStarts.size(); ++block)
+        BlockStarts[block] += BlockStarts[block - 1];
+    BlockGauges.resize(BlockStarts.back());
+    std::vector<uint32_t> filled(BlockStarts.begin(), BlockStarts.end() - 1);
     for (size_t index = 0; index < gauges.size(); ++index) {
         const PixelRect bounds = GaugeBounds(*gauges[index], frame);
         if (bounds.Empty())
             continue;
-        for (int row = bounds.Top / CellSide; row <= (bounds.Bottom - 1) / CellSide; ++row)
-            GaugesByRow[static_cast<size_t>(row)].push_back(static_cast<int>(index));
+        forEachBlock(bounds, [&](size_t block) {
+            BlockGauges[filled[block]++] = {static_cast<int>(index), bounds};
+        });
     }
 }
 
-// The last opaque picture that covers the whole band hides everything drawn before it: drawing
-// starts there, without the background, so gauges stacked on one place redraw only the top one.
+// A band lies in one row of cells; it is redrawn block by block, each piece with the gauges of
+// its block.
 void FrameComposer::RedrawBand(const GaugeList& gauges, Frame& frame, const Backdrop& background,
                                const PixelRect& band) {
-    const std::vector<int>& row = GaugesByRow[static_cast<size_t>(band.Top / CellSide)];
-    size_t firstGauge = 0, firstItem = 0;
+    constexpr int BlockWidth = BlockCellsWide * CellSide, BlockHeight = BlockCellsHigh * CellSide;
+    const size_t blockRow = static_cast<size_t>(band.Top / BlockHeight) * BlockColumns;
+    for (int bx = band.Left / BlockWidth; bx <= (band.Right - 1) / BlockWidth; ++bx) {
+        const size_t block = blockRow + static_cast<size_t>(bx);
+        const PixelRect piece =
+            Intersect(band, {bx * BlockWidth, band.Top, (bx + 1) * BlockWidth, band.Bottom});
+        RedrawPiece(gauges, frame, background, piece, BlockGauges.data() + BlockStarts[block],
+                    BlockGauges.data() + BlockStarts[block + 1]);
+    }
+}
+
+// The last opaque picture that covers the whole piece hides everything drawn before it: drawing
+// starts there, without the background, so gauges stacked on one place redraw only the top one.
+void FrameComposer::RedrawPiece(const GaugeList& gauges, Frame& frame, const Backdrop& background,
+                                const PixelRect& piece, const Placed* first, const Placed* last) {
+    const auto overlaps = [&piece](const Placed& placed) {
+        return placed.Bounds.Left < piece.Right && piece.Left < placed.Bounds.Right &&
+               placed.Bounds.Top < piece.Bottom && piece.Top < placed.Bounds.Bottom;
+    };
+    const Placed* from = first;
+    size_t firstItem = 0;
     bool covered = false;
-    for (size_t g = row.size(); g-- > 0 && !covered;) {
-        const GaugeInstance& gauge = *gauges[static_cast<size_t>(row[g])];
-        if (IsScaled(gauge) || Intersect(GaugeBounds(gauge, frame), band).Empty())
+    for (const Placed* placed = last; placed-- != first && !covered;) {
+        const GaugeInstance& gauge = *gauges[static_cast<size_t>(placed->Gauge)];
+        if (!overlaps(*placed) || IsScaled(gauge))
             continue;
         for (size_t i = gauge.Drawn.size(); i-- > 0;) {
             const DrawItem& item = gauge.Drawn[i];
             if (item.Mask == nullptr && item.Picture->Opaque &&
-                Intersect(ItemBounds(item), band) == band) {
-                firstGauge = g;
+                Intersect(ItemBounds(item), piece) == piece) {
+                from = placed;
                 firstItem = i;
                 covered = true;
                 break;
@@ -284,17 +326,17 @@ void FrameComposer::RedrawBand(const GaugeList& gauges, Frame& frame, const Back
         }
     }
     if (!covered)
-        PaintBackdrop(frame, band, background);
-    for (size_t g = firstGauge; g < row.size(); ++g) {
-        const GaugeInstance& gauge = *gauges[static_cast<size_t>(row[g])];
-        if (Intersect(GaugeBounds(gauge, frame), band).Empty())
+        PaintBackdrop(frame, piece, background);
+    for (const Placed* placed = from; placed != last; ++placed) {
+        if (!overlaps(*placed))
             continue;
+        const GaugeInstance& gauge = *gauges[static_cast<size_t>(placed->Gauge)];
         if (IsScaled(gauge)) {
-            BlitScaled(gauge, frame, band);
+            BlitScaled(gauge, frame, piece);
             continue;
         }
-        for (size_t i = g == firstGauge ? firstItem : 0; i < gauge.Drawn.size(); ++i)
-            DrawItemInto(frame.Pixels.data(), frame.Width, gauge.Drawn[i], band);
+        for (size_t i = placed == from ? firstItem : 0; i < gauge.Drawn.size(); ++i)
+            DrawItemInto(frame.Pixels.data(), frame.Width, gauge.Drawn[i], piece);
     }
 }
 

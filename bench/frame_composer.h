@@ -33,14 +33,26 @@ class FrameComposer {
                         std::vector<PixelRect>& redrawn);
 
   private:
+    // A gauge as the index lists it: its number in drawing order and its bounds in the frame.
+    struct Placed {
+        int Gauge = 0;
+        PixelRect Bounds;
+    };
+    // Gauges are indexed by blocks of cells this wide and high, so that a band visits only the
+    // gauges near it, however many share its row.
+    static constexpr int BlockCellsWide = 16;
+    static constexpr int BlockCellsHigh = 8;
+
     void ClearUncovered(const GaugeList& gauges, Frame& frame, const Backdrop& background);
     void SizeCells(const Frame& frame);
     void MarkCells(const PixelRect& rect);
     void ClearDamage();
-    void CollectBands(std::vector<PixelRect>& bands) const;
+    void CollectBands(std::vector<PixelRect>& bands);
     void IndexGauges(const GaugeList& gauges, const Frame& frame);
     void RedrawBand(const GaugeList& gauges, Frame& frame, const Backdrop& background,
                     const PixelRect& band);
+    void RedrawPiece(const GaugeList& gauges, Frame& frame, const Backdrop& background,
+                     const PixelRect& piece, const Placed* first, const Placed* last);
 
     int Columns = 0;
     int Rows = 0;
@@ -49,11 +61,14 @@ class FrameComposer {
     std::vector<uint8_t> Damaged; // one flag a cell, row by row
     int DamagedCells = 0;
     PixelRect Marked; // in cells: every damaged cell lies inside
-    struct Span {
-        int Left = 0, Right = 0; // columns of cells, [Left, Right)
-    };
-    std::vector<Span> MarkedInRow;             // each row's damaged cells lie inside its span
-    std::vector<std::vector<int>> GaugesByRow; // gauges (by index) over each row of cells
+    // Each row's marks as made, in pixels cut to the row, unsorted: clearing and collecting visit
+    // what was marked, not the whole width between the leftmost and rightmost mark.
+    std::vector<std::vector<PixelRect>> MarksInRow;
+    // The gauges over each block, in drawing order: those of block b are
+    // BlockGauges[BlockStarts[b]] up to BlockGauges[BlockStarts[b + 1]].
+    int BlockColumns = 0;
+    std::vector<uint32_t> BlockStarts;
+    std::vector<Placed> BlockGauges;
     // Scratch of ClearUncovered, kept to spare allocations: opaque pictures' rectangles, their
     // top and bottom edges, and those over the rows being cleared.
     std::vector<PixelRect> Covers;

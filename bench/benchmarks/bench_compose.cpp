@@ -472,6 +472,11 @@ void BM_ManyGauges(benchmark::State& state, bool tiled, bool fullRedraw) {
         }
         benchmark::DoNotOptimize(gauges.CurrentFrame().Pixels.data());
     }
+    // The ticks timed must give the pixels of a full redraw.
+    bench::Frame full = EmptyFrameLike(gauges.CurrentFrame());
+    gauges.RedrawInto(full);
+    if (full.Pixels != gauges.CurrentFrame().Pixels)
+        state.SkipWithError("the last tick differs from a full redraw of it");
     EveryGaugeChanges(gauges, false);
     state.counters["gauges"] = count;
     state.counters["frame_px"] = static_cast<double>(gauges.CurrentFrame().Pixels.size());
