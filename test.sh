@@ -20,7 +20,7 @@ for preset in native native-asan windows fuzz; do
         cmake/wine-run.sh wineboot --init >/dev/null 2>&1 || true
     fi
     echo "=== $preset: test"
-    ctest --preset "$preset" -j2 || failed+=("$preset (tests)")
+    ctest --preset "$preset" -j2 --output-on-failure || failed+=("$preset (tests)")
 done
 
 if [[ ${#failed[@]} -gt 0 ]]; then

@@ -72,7 +72,9 @@ PixelRect ItemBounds(const DrawItem& item) {
                      {item.ClipLeft, item.ClipTop, item.ClipRight, item.ClipBottom});
 }
 
-void DrawItemInto(uint32_t* pixels, int stride, const DrawItem& item, const PixelRect& area) {
+// The pixels are written through the canvas, which clang-tidy does not follow.
+void DrawItemInto(uint32_t* pixels, // NOLINT(readability-non-const-parameter)
+                  int stride, const DrawItem& item, const PixelRect& area) {
     const PixelRect clip = Intersect(ItemBounds(item), area);
     if (clip.Empty())
         return;
