@@ -17,7 +17,7 @@ struct AudioDevice {
 
 struct AudioBuffer {
     SDL_AudioDeviceID Id; // 0 until the sound first plays on a driver that is heard
-    SDL_AudioSpec Spec;
+    SDL_AudioSpec Format;
     uint8_t* Samples;
     uint32_t Bytes;
     uint64_t SilentUntil; // dummy driver: when the sound would have ended, in SDL ticks
@@ -60,8 +60,8 @@ bool NothingIsHeard() {
 
 uint64_t DurationMs(const AudioBuffer& buffer) {
     const uint64_t frameBytes =
-        uint64_t{buffer.Spec.channels} * (SDL_AUDIO_BITSIZE(buffer.Spec.format) / 8);
-    const uint64_t perSecond = frameBytes * static_cast<uint64_t>(buffer.Spec.freq);
+        uint64_t{buffer.Format.channels} * (SDL_AUDIO_BITSIZE(buffer.Format.format) / 8);
+    const uint64_t perSecond = frameBytes * static_cast<uint64_t>(buffer.Format.freq);
     return perSecond == 0 ? 0 : (uint64_t{buffer.Bytes} * 1000 + perSecond - 1) / perSecond;
 }
 
@@ -72,7 +72,7 @@ int32_t Requeue(AudioBuffer* buffer) {
         return 0;
     }
     if (buffer->Id == 0) {
-        SDL_AudioSpec wanted = buffer->Spec;
+        SDL_AudioSpec wanted = buffer->Format;
         buffer->Id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0); // SDL converts for us
         if (buffer->Id == 0)
             return Failed;
@@ -116,7 +116,7 @@ int32_t CreateBuffer(AudioDevice*, const WaveFormat* format, uint32_t bytes, uin
         SoundFree(samples);
         return Failed;
     }
-    made->Spec = wanted;
+    made->Format = wanted;
     std::memset(samples, 0, bytes > 0 ? bytes : 1);
     made->Samples = samples;
     made->Bytes = bytes;
