@@ -12,7 +12,7 @@ file(MAKE_DIRECTORY ${WORK}/root)
 # The libraries the programs and modules load must be the package's dependencies.
 execute_process(COMMAND dpkg-deb --field ${deb} Depends OUTPUT_VARIABLE depends
                 RESULT_VARIABLE failed)
-foreach(library libc6 libstdc\\+\\+6 libsdl2-2\\.0-0 libgif7)
+foreach(library libc6 libstdc\\+\\+6 libsdl2-2\\.0-0 libgif7 zlib1g)
     if(failed OR NOT depends MATCHES "(^|, )${library}( |,|$)")
         message(FATAL_ERROR "${deb} does not depend on ${library}: Depends: ${depends}")
     endif()
