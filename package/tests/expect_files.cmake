@@ -13,15 +13,6 @@ function(expect_files folder)
     endif()
 endfunction()
 
-# run_or_fail(<what> <command...>): runs the command and fails with its output unless it exits 0.
-function(run_or_fail what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE output
-                    ERROR_VARIABLE output)
-    if(NOT failed EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${failed}):\n${output}")
-    endif()
-endfunction()
-
 # only_file(<variable> <glob>): the one file that matches, or a failure.
 function(only_file variable pattern)
     file(GLOB matches ${pattern})
