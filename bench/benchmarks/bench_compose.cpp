@@ -589,18 +589,28 @@ void BM_HeadlessFlight(benchmark::State& state, PngWriter write) {
 // ---------------------------------------------------------------------------------------------
 
 // Ratios of CPU times: on a shared machine the wall time also counts the turns of other
-// processes, which differ from one benchmark to the next.
+// processes, which differ from one benchmark to the next. With repetitions a benchmark stands for
+// the median of its repetitions, which one disturbed repetition does not move.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                Nanoseconds[Name(run.benchmark_name())] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = Name(run.run_name.str());
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                Medians[name] = run.GetAdjustedCPUTime();
+            else if (run.run_type == Run::RT_Iteration)
+                Nanoseconds[name] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatios() const {
-        std::printf("\nRatios of CPU times in this run:\n");
+    void PrintRatios() {
+        for (const auto& [name, median] : Medians)
+            Nanoseconds[name] = median;
+        std::printf("\nRatios of CPU times in this run%s:\n",
+                    Medians.empty() ? "" : " (medians of the repetitions)");
         Ratio("tick, nothing changed / memcpy of the frame", "TickUnchanged", "FrameMemcpy");
         Ratio("first tick of a second, nothing changed / memcpy", "TickUnchangedOnSecond",
               "FrameMemcpy");
@@ -627,9 +637,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
-    // "Flight/iterations:1" is "Flight".
+    // "Flight/iterations:1" and "Flight/iterations:1/repeats:5" are "Flight".
     static std::string Name(const std::string& name) {
-        return name.substr(0, name.find("/iterations:"));
+        return name.substr(0, std::min(name.find("/iterations:"), name.find("/repeats:")));
     }
     void Ratio(const char* what, const std::string& top, const std::string& bottom,
                double topCount = 1) const {
@@ -665,15 +675,45 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, double> Nanoseconds;
+    std::map<std::string, double> Medians;
 };
+
+// Unless the command line says otherwise, every benchmark runs five times, the repetitions of
+// all benchmarks shuffled together, so that a spell of load on a shared machine falls on a
+// repetition of one or another figure rather than on all of one figure; the console shows the
+// aggregates.
+std::vector<char*> WithDefaultRepetitions(int argc, char** argv) {
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_display_aggregates_only=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    const auto given = [&](const char* flag) {
+        return std::any_of(arguments.begin(), arguments.end(), [flag](const char* argument) {
+            return std::strncmp(argument, flag, std::strlen(flag)) == 0;
+        });
+    };
+    if (!given("--benchmark_repetitions"))
+        arguments.push_back(repetitions);
+    if (!given("--benchmark_enable_random_interleaving"))
+        arguments.push_back(interleaving);
+    if (!given("--benchmark_display_aggregates_only"))
+        arguments.push_back(aggregates);
+    arguments.push_back(nullptr);
+    return arguments;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> arguments = WithDefaultRepetitions(argc, argv);
+    argc = static_cast<int>(arguments.size()) - 1;
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // Headless: nothing is shown and nothing is heard.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bench_compose: %s\n", SDL_GetError());
         return 1;
