@@ -20,8 +20,8 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
     # A leg of about 28 NM at 4 times real time: about a minute a leg; [ and ] change the scale.
     exec "$bench" --zoom 2 --time-scale 4 --scenario "$scenario"
 fi
-# Headless there is nobody to hear the clicks: no audio device is opened.
-SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$bench" --headless --seconds 1000 --scenario "$scenario" \
+# Headless there is nobody to hear the clicks: the bench opens no audio device.
+"$bench" --headless --seconds 1000 --scenario "$scenario" \
     --png build/native/gaugebench.png --gif build/native/gaugebench.gif
 echo "No display: flew the route once round (1000 simulated seconds) headless."
 echo "Last frame: build/native/gaugebench.png; the flight: build/native/gaugebench.gif"

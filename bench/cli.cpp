@@ -238,7 +238,7 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
                    "The simulator's folder, with Gauges, Sound and Aircraft; the gauges' working "
                    "folder (default: the folder above the program's if it holds Gauges, else "
                    "../lib/veldra from the program, else the current folder)");
-    app.add_flag("--headless", line.Headless, "Run without a window, in simulated time");
+    app.add_flag("--headless", line.Headless, "Run without a window or sound, in simulated time");
     app.add_option("--seconds", line.Options.Seconds,
                    "Simulated seconds to run (headless default 5; window: until closed)")
         ->check(FiniteSeconds);
@@ -290,7 +290,7 @@ int ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::
     return -1;
 }
 
-int RunCommandLine(const CommandLine& line, WindowFrontEnd window, std::ostream& out,
+int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, std::ostream& out,
                    std::ostream& err) {
     PanelDescription panel;
     ScenarioGauges gauges;
@@ -306,6 +306,10 @@ int RunCommandLine(const CommandLine& line, WindowFrontEnd window, std::ostream&
     if (line.Verbose)
         for (const UnusedKey& unused : panel.Unused)
             err << "gaugebench: " << DescribeUnusedKey(panel.Source, unused) << "\n";
+    const bool windowed =
+        !line.Headless && frontEnd.Window != nullptr && line.Options.GifPath.empty();
+    if (!windowed && frontEnd.Mute != nullptr)
+        frontEnd.Mute();
     Bench bench;
     bench.EnableTrace(line.Options.Trace);
     if (!LoadGauges(bench, panel, !line.GaugePath.empty(), error) ||
@@ -319,8 +323,8 @@ int RunCommandLine(const CommandLine& line, WindowFrontEnd window, std::ostream&
         fs::create_directories(line.Options.FramesFolder, ignored);
     }
     int code = WindowUnavailable;
-    if (!line.Headless && window != nullptr && line.Options.GifPath.empty())
-        code = window(bench, scenario, line.Options, out, err);
+    if (windowed)
+        code = frontEnd.Window(bench, scenario, line.Options, out, err);
     if (code == WindowUnavailable)
         code = RunHeadless(bench, scenario, line.Options, out, err);
     bench.Shutdown();
@@ -345,7 +349,7 @@ void PrintTrace(Bench& bench, std::ostream& out) {
     out.flush();
 }
 
-int RunGaugeBench(int argc, const char* const* argv, WindowFrontEnd window, std::ostream& out,
+int RunGaugeBench(int argc, const char* const* argv, const FrontEnd& frontEnd, std::ostream& out,
                   std::ostream& err) {
     CommandLine line;
     const int parsed = ParseCommandLine(argc, argv, line, out, err);
@@ -365,7 +369,7 @@ int RunGaugeBench(int argc, const char* const* argv, WindowFrontEnd window, std:
         err << "gaugebench: " << error << "\n";
         return 1;
     }
-    return RunCommandLine(line, window, out, err);
+    return RunCommandLine(line, frontEnd, out, err);
 }
 
 } // namespace bench

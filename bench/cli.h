@@ -29,11 +29,19 @@ inline constexpr double MaxTimeScale = 64.0;
 // A window front end: runs the bench until the window closes, the scenario quits or the time is
 // up. Returns the exit code, or WindowUnavailable when no display can be opened.
 inline constexpr int WindowUnavailable = -1;
-using WindowFrontEnd = int (*)(Bench& bench, const Scenario& scenario, const RunOptions& options,
-                               std::ostream& out, std::ostream& err);
+using WindowRun = int (*)(Bench& bench, const Scenario& scenario, const RunOptions& options,
+                          std::ostream& out, std::ostream& err);
 
-// Runs gaugebench with the given arguments. `window` may be null (a headless-only build).
-int RunGaugeBench(int argc, const char* const* argv, WindowFrontEnd window, std::ostream& out,
+// What a build offers beyond headless runs; a member is null where it offers nothing.
+struct FrontEnd {
+    WindowRun Window = nullptr;
+    // Called before the gauges load for a run that will have no window: it runs faster than
+    // real time and nobody listens, so its sounds are not played.
+    void (*Mute)() = nullptr;
+};
+
+// Runs gaugebench with the given arguments.
+int RunGaugeBench(int argc, const char* const* argv, const FrontEnd& frontEnd, std::ostream& out,
                   std::ostream& err);
 
 // After a tick: writes the frame of each whole simulated second into the frames folder, if one

@@ -5,5 +5,5 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return bench::RunGaugeBench(argc, argv, bench::BuiltWindowFrontEnd(), std::cout, std::cerr);
+    return bench::RunGaugeBench(argc, argv, bench::BuiltFrontEnd(), std::cout, std::cerr);
 }

@@ -1,10 +1,10 @@
-// The headless build's window back end: there is none, so every run is headless.
+// The headless build's front end: there is none, so every run is headless.
 #include "window.h"
 
 namespace bench {
 
-WindowFrontEnd BuiltWindowFrontEnd() {
-    return nullptr;
+FrontEnd BuiltFrontEnd() {
+    return {};
 }
 
 } // namespace bench

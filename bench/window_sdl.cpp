@@ -635,6 +635,13 @@ int RunWindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& 
 
 namespace {
 
+// SDL's dummy audio driver opens no device, so nothing is heard and no audio thread is waited for
+// at exit; an audio driver the environment names (say "disk") is kept.
+void MuteHeadlessRun() {
+    if (!Configured("SDL_AUDIODRIVER"))
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options, std::ostream& out,
               std::ostream& err) {
     return RunWindowWithHook(bench, scenario, options, out, err, {});
@@ -642,8 +649,8 @@ int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options,
 
 } // namespace
 
-WindowFrontEnd BuiltWindowFrontEnd() {
-    return RunWindow;
+FrontEnd BuiltFrontEnd() {
+    return {RunWindow, MuteHeadlessRun};
 }
 
 } // namespace bench

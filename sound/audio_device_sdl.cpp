@@ -85,9 +85,32 @@ int32_t Requeue(AudioBuffer* buffer) {
     return 0;
 }
 
+// Whether the driver has somewhere to play: a machine without a sound card has nowhere, like a
+// system whose sound device cannot be created, and then no sound is made and nothing is said
+// (otherwise every click would fail to start and say so). A driver may list no device and still
+// open its default one, so that is tried once.
+bool HasOutput() {
+    if (NothingIsHeard() || SDL_GetNumAudioDevices(0) != 0)
+        return true;
+    SDL_AudioSpec probe{};
+    probe.freq = 22050;
+    probe.format = AUDIO_S16LSB;
+    probe.channels = 1;
+    probe.samples = 256;
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &probe, nullptr, 0);
+    if (id == 0)
+        return false;
+    SDL_CloseAudioDevice(id);
+    return true;
+}
+
 int32_t Create(AudioDevice** device) {
     *device = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return Failed;
+    }
+    if (!HasOutput()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Failed;
     }
     *device = new (std::nothrow) AudioDevice{};

@@ -32,6 +32,11 @@ foreach(seconds ${TIMES})
     if(NOT bench_result EQUAL 0)
         message(FATAL_ERROR "gaugebench failed at ${seconds} s (${bench_result}): ${bench_errors}")
     endif()
+    # The route's clicks are not heard in a headless run, nor said to fail (the emulator of a
+    # cross build has its own things to say).
+    if(NOT RUNNER AND NOT bench_errors STREQUAL "")
+        message(FATAL_ERROR "the headless run at ${seconds} s said:\n${bench_errors}")
+    endif()
     execute_process(
         COMMAND ${RUNNER} ${COMPARE} ${output} ${golden}
         RESULT_VARIABLE compare_result

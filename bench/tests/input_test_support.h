@@ -69,8 +69,7 @@ inline BenchRun RunBench(std::vector<std::string> arguments) {
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     std::ostringstream out, err;
-    const int code =
-        bench::RunGaugeBench(static_cast<int>(argv.size()), argv.data(), nullptr, out, err);
+    const int code = bench::RunGaugeBench(static_cast<int>(argv.size()), argv.data(), {}, out, err);
     return {code, out.str(), err.str()};
 }
 

@@ -1,5 +1,5 @@
 // The click through SDL2 audio with SDL's disk driver: one StartSound writes the click's samples
-// to the driver's output file. No sound card is needed.
+// to the driver's output file. No sound card is needed; without one no click is made.
 #include "audio_device.h"
 #include "click_wave.h"
 #include "message_recorder.h"
@@ -61,6 +61,32 @@ TEST(SdlDiskAudio, OneStartWritesTheClickToTheDriversFile) {
         << "the click is not in the " << written.size() << " bytes the driver wrote";
     SetMessageSink(nullptr);
     std::remove(outputPath.c_str());
+    std::remove(wavePath.c_str());
+}
+
+// A machine without a sound card, here an ALSA configured with no device at all: the click is not
+// made and nothing is said, as when the system's sound device cannot be created, rather than a
+// failed start and its message at every click.
+TEST(SdlWithoutASoundCard, NoClickIsMadeAndNothingIsSaid) {
+    const std::string wavePath = "sdl_no_card_click.wav";
+    const std::string configPath = "sdl_no_card_asound.conf";
+    const std::vector<uint8_t> wave = EncodePcm16Wave(MakeClickSamples(), ClickSampleRate);
+    std::ofstream(wavePath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
+    std::ofstream{configPath}; // empty: no card, no default device
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", std::filesystem::absolute(configPath).c_str(), 1);
+    SetAudioDevice(nullptr);
+    SetMessageSink(&MessageRecorder);
+    RecordedMessages().clear();
+
+    EXPECT_EQ(CreateSound(nullptr, wavePath.c_str()), 0);
+    EXPECT_TRUE(RecordedMessages().empty());
+
+    SetMessageSink(nullptr);
+    unsetenv("ALSA_CONFIG_PATH");
+    unsetenv("SDL_AUDIODRIVER");
+    std::remove(configPath.c_str());
     std::remove(wavePath.c_str());
 }
 
