@@ -232,24 +232,48 @@ void FrameComposer::MarkCells(const PixelRect& rect) {
 // One rectangle for each stretch of damaged cells in a row of cells: the row's marks in order,
 // those whose cells overlap or touch joined, cut to what they cover. Pixels of a damaged cell
 // that no mark covers did not change: not redrawing them spares the gauges' edges that end
-// inside a cell.
+// inside a cell. A stretch over the same columns as one of the row above that reaches down to
+// it continues that rectangle: a gauge that changed all over is redrawn as one rectangle, not
+// row by row of cells.
 void FrameComposer::CollectBands(std::vector<PixelRect>& bands) {
+    OpenBands.clear();
     for (int row = Marked.Top; row < Marked.Bottom; ++row) {
         std::vector<PixelRect>& marks = MarksInRow[static_cast<size_t>(row)];
-        if (marks.empty())
+        if (marks.empty()) {
+            OpenBands.clear();
             continue;
+        }
         std::sort(marks.begin(), marks.end(),
                   [](const PixelRect& a, const PixelRect& b) { return a.Left < b.Left; });
+        // The stretches come left to right, as the open rectangles of the row above lie.
+        ContinuedBands.clear();
+        size_t above = 0;
+        const auto add = [&](const PixelRect& stretch) {
+            while (above < OpenBands.size() && bands[OpenBands[above]].Left < stretch.Left)
+                ++above;
+            if (above < OpenBands.size()) {
+                PixelRect& band = bands[OpenBands[above]];
+                if (band.Left == stretch.Left && band.Right == stretch.Right &&
+                    band.Bottom == stretch.Top) {
+                    band.Bottom = stretch.Bottom;
+                    ContinuedBands.push_back(OpenBands[above]);
+                    return;
+                }
+            }
+            bands.push_back(stretch);
+            ContinuedBands.push_back(bands.size() - 1);
+        };
         PixelRect stretch = marks.front();
         for (const PixelRect& mark : marks) {
             if (mark.Left / CellSide > (stretch.Right - 1) / CellSide + 1) {
-                bands.push_back(stretch);
+                add(stretch);
                 stretch = mark;
             }
             stretch = {stretch.Left, std::min(stretch.Top, mark.Top),
                        std::max(stretch.Right, mark.Right), std::max(stretch.Bottom, mark.Bottom)};
         }
-        bands.push_back(stretch);
+        add(stretch);
+        OpenBands.swap(ContinuedBands);
     }
 }
 
@@ -286,18 +310,20 @@ void FrameComposer::IndexGauges(const GaugeList& gauges, const Frame& frame) {
     }
 }
 
-// A band lies in one row of cells; it is redrawn block by block, each piece with the gauges of
-// its block.
+// A band is redrawn block by block, each piece with the gauges of its block.
 void FrameComposer::RedrawBand(const GaugeList& gauges, Frame& frame, const Backdrop& background,
                                const PixelRect& band) {
     constexpr int BlockWidth = BlockCellsWide * CellSide, BlockHeight = BlockCellsHigh * CellSide;
-    const size_t blockRow = static_cast<size_t>(band.Top / BlockHeight) * BlockColumns;
-    for (int bx = band.Left / BlockWidth; bx <= (band.Right - 1) / BlockWidth; ++bx) {
-        const size_t block = blockRow + static_cast<size_t>(bx);
-        const PixelRect piece =
-            Intersect(band, {bx * BlockWidth, band.Top, (bx + 1) * BlockWidth, band.Bottom});
-        RedrawPiece(gauges, frame, background, piece, BlockGauges.data() + BlockStarts[block],
-                    BlockGauges.data() + BlockStarts[block + 1]);
+    for (int by = band.Top / BlockHeight; by <= (band.Bottom - 1) / BlockHeight; ++by) {
+        const size_t blockRow = static_cast<size_t>(by) * BlockColumns;
+        for (int bx = band.Left / BlockWidth; bx <= (band.Right - 1) / BlockWidth; ++bx) {
+            const size_t block = blockRow + static_cast<size_t>(bx);
+            const PixelRect piece =
+                Intersect(band, {bx * BlockWidth, by * BlockHeight, (bx + 1) * BlockWidth,
+                                 (by + 1) * BlockHeight});
+            RedrawPiece(gauges, frame, background, piece, BlockGauges.data() + BlockStarts[block],
+                        BlockGauges.data() + BlockStarts[block + 1]);
+        }
     }
 }
 

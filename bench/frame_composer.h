@@ -74,6 +74,10 @@ class FrameComposer {
     std::vector<PixelRect> Covers;
     std::vector<int> Edges;
     std::vector<PixelRect> Active;
+    // Scratch of CollectBands: the rectangles that reach the bottom of the row above, left to
+    // right, as indices into its list, and those of the row being collected.
+    std::vector<size_t> OpenBands;
+    std::vector<size_t> ContinuedBands;
 };
 
 // Where a drawn item can change pixels: its picture or window, cut to its clip rectangle.

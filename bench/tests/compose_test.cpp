@@ -337,3 +337,36 @@ TEST(Compose, ChangesUnderOverlappingAndScaledGaugesEqualAFullRedraw) {
         EXPECT_EQ(whole || !damage.empty(), step.Redraws) << "slide " << step.Slide;
     }
 }
+
+// What the window is handed after a tick: a picture that changed all over is one rectangle, its
+// own, however many rows of cells it spans; another beside it, cells apart, is one of its own.
+TEST(Compose, EachChangedPictureIsOneRedrawnRectangle) {
+    constexpr int32_t IconVariable = 0x41;
+    TestGauge gauge;
+    StaticImage root = MakeStatic(10, 0, 0, 3);
+    Icon tall = MakeIcon(20, 5, 3, 1, IconVariable, 2);    // 20 x 30: five rows of cells
+    Icon small = MakeIcon(30, 40, 10, 1, IconVariable, 2); // 10 x 10, two rows down
+    ElementRecord* children[] = {&tall.Header, &small.Header, nullptr};
+    SetChildren(root.Header, children);
+    gauge.Root = &root.Header;
+    gauge.AddPicture(10, SolidPicture(128, 96, Grey));
+    gauge.AddPicture(20, SolidPicture(20, 30, RedColour));
+    gauge.AddPicture(23, SolidPicture(20, 30, BlueColour));
+    gauge.AddPicture(30, SolidPicture(10, 10, RedColour));
+    gauge.AddPicture(33, SolidPicture(10, 10, BlueColour));
+
+    bench::Bench bench;
+    std::string error;
+    ASSERT_TRUE(gauge.AddTo(bench, 0, 0, 0, error)) << error;
+    std::vector<bench::PixelRect> damage;
+    bench.SetVariable(IconVariable, 0);
+    Tick(bench);
+    bench.TakeDamage(damage);
+
+    bench.SetVariable(IconVariable, 1);
+    Tick(bench);
+    damage.clear();
+    EXPECT_FALSE(bench.TakeDamage(damage));
+    const std::vector<bench::PixelRect> expected = {{5, 3, 25, 33}, {40, 10, 50, 20}};
+    EXPECT_EQ(damage, expected);
+}
