@@ -308,8 +308,8 @@ int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, std::ostre
             err << "gaugebench: " << DescribeUnusedKey(panel.Source, unused) << "\n";
     const bool windowed =
         !line.Headless && frontEnd.Window != nullptr && line.Options.GifPath.empty();
-    if (!windowed && frontEnd.Mute != nullptr)
-        frontEnd.Mute();
+    if (frontEnd.MuteUnlessShown != nullptr)
+        frontEnd.MuteUnlessShown(windowed);
     Bench bench;
     bench.EnableTrace(line.Options.Trace);
     if (!LoadGauges(bench, panel, !line.GaugePath.empty(), error) ||

@@ -35,9 +35,9 @@ using WindowRun = int (*)(Bench& bench, const Scenario& scenario, const RunOptio
 // What a build offers beyond headless runs; a member is null where it offers nothing.
 struct FrontEnd {
     WindowRun Window = nullptr;
-    // Called before the gauges load for a run that will have no window: it runs faster than
-    // real time and nobody listens, so its sounds are not played.
-    void (*Mute)() = nullptr;
+    // Called before the gauges load, with whether the run asks for a window: a run that will
+    // have none goes faster than real time and nobody listens, so its sounds are not played.
+    void (*MuteUnlessShown)(bool windowWanted) = nullptr;
 };
 
 // Runs gaugebench with the given arguments.

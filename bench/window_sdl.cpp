@@ -54,6 +54,10 @@ bool Configured(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+bool DisplayConfigured() {
+    return Configured("DISPLAY") || Configured("WAYLAND_DISPLAY");
+}
+
 // Only drivers that show a window on a screen count: SDL may otherwise fall back to one that
 // draws nowhere, and the bench would run unseen until killed.
 bool ShowsOnScreen(const char* driver) {
@@ -64,7 +68,7 @@ bool ShowsOnScreen(const char* driver) {
 // Brings up SDL's video for the display the environment names. False, with one line said, when
 // there is none to be had, so that the run goes on headless.
 bool StartVideo(std::ostream& err) {
-    if (!Configured("DISPLAY") && !Configured("WAYLAND_DISPLAY"))
+    if (!DisplayConfigured())
         return false;
     // The bench's own SIGINT and SIGTERM handlers stay in place.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -635,10 +639,11 @@ int RunWindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& 
 
 namespace {
 
-// SDL's dummy audio driver opens no device, so nothing is heard and no audio thread is waited for
-// at exit; an audio driver the environment names (say "disk") is kept.
-void MuteHeadlessRun() {
-    if (!Configured("SDL_AUDIODRIVER"))
+// Without a window, asked for or possible (no display is named: a run over ssh), SDL's dummy
+// audio driver opens no device, so nothing is heard and no audio thread is waited for at exit.
+// An audio driver the environment names (say "disk") is kept.
+void MuteUnlessShown(bool windowWanted) {
+    if ((!windowWanted || !DisplayConfigured()) && !Configured("SDL_AUDIODRIVER"))
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
@@ -650,7 +655,7 @@ int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options,
 } // namespace
 
 FrontEnd BuiltFrontEnd() {
-    return {RunWindow, MuteHeadlessRun};
+    return {RunWindow, MuteUnlessShown};
 }
 
 } // namespace bench

@@ -19,13 +19,20 @@ endif()
 
 file(MAKE_DIRECTORY ${OUTPUT_DIR})
 string(REPLACE "," ";" TIMES "${TIMES}")
+list(GET TIMES 0 first_time)
 set(failures "")
 foreach(seconds ${TIMES})
+    # Natively the first run does not say --headless: with no display named (the test's
+    # environment names none) the bench runs headless by itself, as over ssh.
+    set(headless --headless)
+    if(NOT RUNNER AND seconds EQUAL first_time)
+        set(headless)
+    endif()
     set(output ${OUTPUT_DIR}/flight-${seconds}.png)
     set(golden ${GOLDEN_DIR}/flight-${seconds}.png)
     file(REMOVE ${output})
     execute_process(
-        COMMAND ${private_shm} ${RUNNER} ${BENCH} --scenario ${SCENARIO} --headless
+        COMMAND ${private_shm} ${RUNNER} ${BENCH} --scenario ${SCENARIO} ${headless}
                 --seconds ${seconds} --png ${output}
         RESULT_VARIABLE bench_result
         ERROR_VARIABLE bench_errors)
