@@ -73,7 +73,7 @@ TEST(SdlWithoutASoundCard, NoClickIsMadeAndNothingIsSaid) {
     const std::vector<uint8_t> wave = EncodePcm16Wave(MakeClickSamples(), ClickSampleRate);
     std::ofstream(wavePath, std::ios::binary)
         .write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
-    std::ofstream{configPath}; // empty: no card, no default device
+    std::ofstream(configPath).close(); // empty: no card, no default device
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("ALSA_CONFIG_PATH", std::filesystem::absolute(configPath).c_str(), 1);
     SetAudioDevice(nullptr);
