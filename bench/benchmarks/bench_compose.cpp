@@ -590,27 +590,25 @@ void BM_HeadlessFlight(benchmark::State& state, PngWriter write) {
 
 // Ratios of CPU times: on a shared machine the wall time also counts the turns of other
 // processes, which differ from one benchmark to the next. With repetitions a benchmark stands for
-// the median of its repetitions, which one disturbed repetition does not move.
+// the median of its repetitions, which one disturbed repetition does not move: Google Benchmark
+// reports a benchmark's aggregates after all its repetitions, so the median replaces them.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const std::string name = Name(run.run_name.str());
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                Medians[name] = run.GetAdjustedCPUTime();
-            else if (run.run_type == Run::RT_Iteration)
-                Nanoseconds[name] = run.GetAdjustedCPUTime();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || run.run_type == Run::RT_Iteration)
+                Nanoseconds[Name(run.run_name.str())] = run.GetAdjustedCPUTime();
+            SawMedians = SawMedians || median;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatios() {
-        for (const auto& [name, median] : Medians)
-            Nanoseconds[name] = median;
+    void PrintRatios() const {
         std::printf("\nRatios of CPU times in this run%s:\n",
-                    Medians.empty() ? "" : " (medians of the repetitions)");
+                    SawMedians ? " (medians of the repetitions)" : "");
         Ratio("tick, nothing changed / memcpy of the frame", "TickUnchanged", "FrameMemcpy");
         Ratio("first tick of a second, nothing changed / memcpy", "TickUnchangedOnSecond",
               "FrameMemcpy");
@@ -675,7 +673,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, double> Nanoseconds;
-    std::map<std::string, double> Medians;
+    bool SawMedians = false;
 };
 
 // Unless the command line says otherwise, every benchmark runs five times, the repetitions of
