@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-          libsdl2-dev libstb-dev libcli11-dev libgif-dev zlib1g-dev)
+          libsdl2-dev libstb-dev libcli11-dev libboost-dev libgif-dev zlib1g-dev)
 if [[ "${1:-build}" == build ]]; then
     packages+=(mingw-w64 g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth libgeographiclib-dev
                clang libclang-rt-14-dev clang-format dpkg-dev file libz-mingw-w64-dev)
