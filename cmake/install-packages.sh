@@ -8,10 +8,10 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ libsdl2-dev libstb-dev libcli11-dev libboost-dev libgif-dev
               zlib1g-dev)
 # Only ./test.sh besides: tests, benchmarks and fuzz targets, the windows preset and wine, the
-# sanitizers' clang, the Debian package's tools and the format check.
+# sanitizers' clang, the Debian package's tools, and the format and tidy checks.
 test_packages=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth
                libgeographiclib-dev mingw-w64 g++-mingw-w64-i686-posix wine wine32:i386
-               libz-mingw-w64-dev clang libclang-rt-14-dev clang-format dpkg-dev file)
+               libz-mingw-w64-dev clang libclang-rt-14-dev clang-format clang-tidy dpkg-dev file)
 
 case "${1:-build}" in
     run) packages=("${run_packages[@]}") ;;
