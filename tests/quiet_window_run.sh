@@ -19,8 +19,11 @@ for driver in unset alsa; do
     else
         export SDL_AUDIODRIVER=$driver
     fi
-    xvfb-run -a -s "-screen 0 1024x768x24" "$bench" --scenario "$work/press.scenario" \
-        > /dev/null 2> "$work/stderr.txt"
+    if ! xvfb-run -a -s "-screen 0 1024x768x24" "$bench" --scenario "$work/press.scenario" \
+        > /dev/null 2> "$work/stderr.txt"; then
+        echo "FAILED: the window run (SDL_AUDIODRIVER $driver) ended with an error" >&2
+        failed=1
+    fi
     if [[ -s "$work/stderr.txt" ]]; then
         echo "FAILED: the window run (SDL_AUDIODRIVER $driver) said on stderr:" >&2
         cat "$work/stderr.txt" >&2
