@@ -8,7 +8,7 @@
 # them would be a failed configure, or a build that differs from this one.
 # Usage: cmake/check-run-packages.sh [PRESET]   (default: run)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 preset=${1:-run}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -26,9 +26,9 @@ dpkg-query -L "${packages[@]}" 2>/dev/null | grep '^/' | sort -u |
 
 # Absolute paths named by the configuration, with any symbolic links resolved as well.
 grep -ohE '/[^][ ;:"$|<>(){}'"'"']+' "$scratch/build/CMakeCache.txt" "$scratch/build/build.ninja" |
-    sort -u >"$scratch/named"
-xargs -r realpath -qe <"$scratch/named" 2>/dev/null | sort -u >>"$scratch/named"
-sort -u -o "$scratch/named" "$scratch/named"
+    sort -u >"$scratch/paths"
+{ cat "$scratch/paths"; xargs -r realpath -qe <"$scratch/paths" 2>/dev/null; } | sort -u \
+    >"$scratch/named"
 
 mapfile -t leaked < <(comm -12 "$scratch/named" "$scratch/only-theirs")
 if [[ ${#leaked[@]} -gt 0 ]]; then
