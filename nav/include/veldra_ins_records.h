@@ -129,15 +129,12 @@ typedef struct VeldraInsBlocks {
 } VeldraInsBlocks;
 
 #if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 /* Creates or opens the mapping `name`, maps it whole; the open handle is the hold. */
 static inline void* VeldraHoldBlock_(const char* name, size_t size, intptr_t* hold) {
-    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0,
-                                       (DWORD)size, name);
+    HANDLE mapping =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, (DWORD)size, name);
     void* view;
     if (mapping == NULL)
         return NULL;
@@ -249,10 +246,10 @@ static inline int VeldraHoldInsBlocksNamed(VeldraInsBlocks* blocks, const char* 
                                            const char* transferName) {
     blocks->StateHold = -1;
     blocks->TransferHold = -1;
-    blocks->State = (VeldraInsState*)VeldraHoldBlock_(stateName, sizeof(VeldraInsState),
-                                                      &blocks->StateHold);
-    blocks->Transfer = (VeldraInsTransfer*)VeldraHoldBlock_(
-        transferName, sizeof(VeldraInsTransfer), &blocks->TransferHold);
+    blocks->State =
+        (VeldraInsState*)VeldraHoldBlock_(stateName, sizeof(VeldraInsState), &blocks->StateHold);
+    blocks->Transfer = (VeldraInsTransfer*)VeldraHoldBlock_(transferName, sizeof(VeldraInsTransfer),
+                                                            &blocks->TransferHold);
     if (blocks->State == NULL || blocks->Transfer == NULL) {
         VeldraReleaseInsBlocks(blocks);
         return 0;

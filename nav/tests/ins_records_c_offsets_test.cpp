@@ -3,6 +3,7 @@
 #include "ins_records_c_offsets.h"
 #include "ins_state.h"
 #include "shared_block.h"
+#include "veldra_ins_records.h" // again after ins_state.h: its block helpers compile as C++ too
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,8 @@ struct TestBlockNames {
     TestBlockNames() {
         static const unsigned process = std::random_device{}();
         const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-        const std::string tag = "veldra-test-c-" + std::to_string(process) + "-" +
-                                std::to_string(now);
+        const std::string tag =
+            "veldra-test-c-" + std::to_string(process) + "-" + std::to_string(now);
         Ins = tag + "-ins";
         Transfer = tag + "-xfer";
     }
