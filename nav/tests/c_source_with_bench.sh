@@ -8,15 +8,9 @@
 set -euo pipefail
 source_program=$1 bench=$2 gauges=$3 runner=${4:-}
 
-if [[ -z "$runner" && -z "${VELDRA_PRIVATE_SHM:-}" ]] && unshare --mount true 2>/dev/null; then
-    exec unshare --mount env VELDRA_PRIVATE_SHM=1 \
-        sh -c 'mount -t tmpfs -o mode=1777 none /dev/shm && exec "$0" "$@"' "$0" "$@"
-fi
+source "$(dirname "$0")/../../cmake/testing/process_test.sh"
+take_private_shm "$@"
 
-exe=""
-[[ -n "$runner" ]] && exe=".exe"
-exec_run() { if [[ -n "$runner" ]]; then exec "$runner" "$@"; fi; exec "$@"; }
-run() { (exec_run "$@"); }
 work=$(mktemp -d)
 source_pid=""
 cleanup() {
