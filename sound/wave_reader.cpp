@@ -87,7 +87,8 @@ int32_t OpenAndReadFormat(RiffFile* file, WaveFormat** format, RiffChunk* riff) 
     return ReadFormat(file, chunk, format);
 }
 
-// The largest block that a 32-bit process, such as the simulator, can ever be given.
+// A 32-bit process such as the simulator has 2 GiB of address space in all: no larger block can
+// ever be given to it.
 constexpr uint32_t LargestBlock = 0x7FFFFFFF;
 
 // A data chunk that claims more than the file holds is never allocated: a damaged file would
