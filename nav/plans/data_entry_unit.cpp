@@ -173,3 +173,16 @@ bool PlanFromIns(const InsState& ins, std::vector<PlanWaypoint>& waypoints, std:
     waypoints = std::move(keyed);
     return true;
 }
+
+bool SaveKeyedPlan(const InsState& ins, const std::string& path, size_t& count,
+                   std::string& error) {
+    std::vector<PlanWaypoint> waypoints;
+    if (!PlanFromIns(ins, waypoints, error))
+        return false;
+    if (!WriteTextPlanFile(path, waypoints, "VELDRA waypoints 1-9 as keyed, in slot order")) {
+        error = "cannot write " + path;
+        return false;
+    }
+    count = waypoints.size();
+    return true;
+}

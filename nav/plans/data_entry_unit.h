@@ -48,3 +48,8 @@ std::string DataEntryStatus(const DataEntryUnit& unit);
 // What is keyed in slots 1-9, in slot order, as plan waypoints named "WPT1" to "WPT9"; false
 // with the reason where no slot holds a position or one holds values that are no position.
 bool PlanFromIns(const InsState& ins, std::vector<PlanWaypoint>& waypoints, std::string& error);
+
+// PlanFromIns written to a text plan file at `path`; false with the reason (nothing keyed, a
+// slot holding no position, the file not written). `count` gets the waypoints saved.
+bool SaveKeyedPlan(const InsState& ins, const std::string& path, size_t& count,
+                   std::string& error);

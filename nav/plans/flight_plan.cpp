@@ -107,14 +107,14 @@ bool CheckPlan(const std::vector<PlanWaypoint>& waypoints, PlanProblem& problem)
     }
     for (size_t i = 1; i < waypoints.size(); ++i) {
         const GeoPoint from = waypoints[i - 1].Position, to = waypoints[i].Position;
-        if (!MakeLeg(from, to)) {
+        const double length = GreatCircleDistance(from, to);
+        if (length <= MaxPlanLegNm && !MakeLeg(from, to)) {
             problem = {waypoints[i].Line, Describe(waypoints[i], i) +
                                               " lies where the one before it lies: the INS "
                                               "cannot fly a leg without a course"};
             return false;
         }
-        const double length = GreatCircleDistance(from, to);
-        if (length > MaxPlanLegNm) {
+        if (length > MaxPlanLegNm) { // antipodes, which have no course either, among them
             char text[64];
             std::snprintf(text, sizeof text, "%.0f NM", length);
             problem = {waypoints[i].Line, "the leg to " + Describe(waypoints[i], i) + " is " +

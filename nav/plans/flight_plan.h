@@ -72,6 +72,10 @@ PlanRead ReadPlanFile(const std::string& path);
 // positions (keyed ones exactly, others to 1e-4 minutes); `heading` becomes a comment line.
 std::string WriteTextPlan(const std::vector<PlanWaypoint>& waypoints, const std::string& heading);
 
+// The same into a file; false when it cannot be written whole.
+bool WriteTextPlanFile(const std::string& path, const std::vector<PlanWaypoint>& waypoints,
+                       const std::string& heading);
+
 // A waypoint's name as plans keep it: control characters and '#' out, blanks at the ends
 // trimmed, cut to MaxWaypointNameLength bytes.
 std::string CleanWaypointName(std::string_view name);

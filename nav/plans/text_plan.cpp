@@ -4,6 +4,9 @@
 #include "plan_fields.h"
 #include "position_notation.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 constexpr size_t MaxPositionWords = 6; // "N 49 30.0 E 011 20.0"
@@ -85,4 +88,14 @@ std::string WriteTextPlan(const std::vector<PlanWaypoint>& waypoints, const std:
         text += "\n";
     }
     return text;
+}
+
+bool WriteTextPlanFile(const std::string& path, const std::vector<PlanWaypoint>& waypoints,
+                       const std::string& heading) {
+    const std::string text = WriteTextPlan(waypoints, heading);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
 }
