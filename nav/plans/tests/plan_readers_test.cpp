@@ -304,4 +304,26 @@ TEST(PlanReaders, PlanFilesAreReadFromDiskOrRefusedInOneLine) {
     EXPECT_EQ(read.Plan.Waypoints[2].Line, 7);
 }
 
+TEST(PlanReaders, TheSamplePlansOfEveryFormatHoldOneRoute) {
+    const PlanRead text = ReadPlanFile(PLAN_SAMPLES "/nuremberg-vienna.txt");
+    ASSERT_TRUE(text.Ok) << text.Error;
+    ASSERT_EQ(text.Plan.Waypoints.size(), 8u);
+    for (const char* name : {"nuremberg-vienna-fsx.pln", "nuremberg-vienna-fs2004.pln",
+                             "nuremberg-vienna.gpx"}) {
+        const PlanRead read = ReadPlanFile(std::string(PLAN_SAMPLES "/") + name);
+        ASSERT_TRUE(read.Ok) << read.Error;
+        EXPECT_EQ(read.Plan.Name, name);
+        ASSERT_EQ(read.Plan.Waypoints.size(), text.Plan.Waypoints.size()) << name;
+        for (size_t i = 0; i < read.Plan.Waypoints.size(); ++i) {
+            EXPECT_EQ(read.Plan.Waypoints[i].Name, text.Plan.Waypoints[i].Name) << name;
+            EXPECT_NEAR(read.Plan.Waypoints[i].Position.Lat, text.Plan.Waypoints[i].Position.Lat,
+                        1e-6)
+                << name << " " << i;
+            EXPECT_NEAR(read.Plan.Waypoints[i].Position.Lon, text.Plan.Waypoints[i].Position.Lon,
+                        1e-6)
+                << name << " " << i;
+        }
+    }
+}
+
 } // namespace
