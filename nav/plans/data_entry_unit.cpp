@@ -116,7 +116,7 @@ void StepDataEntryUnit(DataEntryUnit& unit, InsState& ins) {
     if (unit.State != DataEntryState::Following)
         return;
     if (const int slot = HandKeyedSlot(unit, ins)) {
-        TakeOver(unit, "waypoint " + std::to_string(slot) + " keyed by hand");
+        TakeOver(unit, std::string("waypoint ") + std::to_string(slot) + " keyed by hand");
         return;
     }
     const int32_t from = ReadShared(ins.FromWpt);
@@ -159,7 +159,7 @@ bool PlanFromIns(const InsState& ins, std::vector<PlanWaypoint>& waypoints, std:
         if (content == WaypointContent::NotSet)
             continue;
         if (content == WaypointContent::Unusable) {
-            error = "waypoint " + std::to_string(slot) +
+            error = std::string("waypoint ") + std::to_string(slot) +
                     " holds values that are no position; key it again or clear it";
             return false;
         }

@@ -18,7 +18,9 @@ FlightPlan EastboundPlan(size_t count, const char* name = "east.pln") {
     plan.Name = name;
     GeoPoint at{49.0, 11.0};
     for (size_t i = 0; i < count; ++i) {
-        plan.Waypoints.push_back({"P" + std::to_string(i + 1), at, 0});
+        std::string waypointName = "P"; // appended, not prefixed: GCC 12 -Wrestrict misfires on that
+        waypointName += std::to_string(i + 1);
+        plan.Waypoints.push_back({waypointName, at, 0});
         at = DestinationPoint(at, 90.0, 20.0);
     }
     return plan;
