@@ -43,8 +43,8 @@ std::string FormatCoordinate(char hemisphere, int degreeDigits, long units, long
                              int decimals) {
     const long perDegree = 60 * perMinute;
     char text[48];
-    std::snprintf(text, sizeof text, "%c%0*ld %0*.*f", hemisphere, degreeDigits,
-                  units / perDegree, decimals + 3, decimals,
+    std::snprintf(text, sizeof text, "%c%0*ld %0*.*f", hemisphere, degreeDigits, units / perDegree,
+                  decimals + 3, decimals,
                   static_cast<double>(units % perDegree) / static_cast<double>(perMinute));
     return text;
 }

@@ -81,9 +81,8 @@ void RefillBehind(DataEntryUnit& unit, InsState& ins, int32_t from) {
     for (int slot = FirstSlot; slot < WaypointCount; ++slot)
         if (unit.SlotPlanIndex[slot] != NoPlanIndex && unit.SlotPlanIndex[slot] < fromIndex)
             behind.push_back(slot);
-    std::sort(behind.begin(), behind.end(), [&unit](int a, int b) {
-        return unit.SlotPlanIndex[a] < unit.SlotPlanIndex[b];
-    });
+    std::sort(behind.begin(), behind.end(),
+              [&unit](int a, int b) { return unit.SlotPlanIndex[a] < unit.SlotPlanIndex[b]; });
     for (const int slot : behind)
         FillSlot(unit, ins, slot);
 }

@@ -51,5 +51,4 @@ bool PlanFromIns(const InsState& ins, std::vector<PlanWaypoint>& waypoints, std:
 
 // PlanFromIns written to a text plan file at `path`; false with the reason (nothing keyed, a
 // slot holding no position, the file not written). `count` gets the waypoints saved.
-bool SaveKeyedPlan(const InsState& ins, const std::string& path, size_t& count,
-                   std::string& error);
+bool SaveKeyedPlan(const InsState& ins, const std::string& path, size_t& count, std::string& error);

@@ -100,9 +100,9 @@ bool CheckPlan(const std::vector<PlanWaypoint>& waypoints, PlanProblem& problem)
         return false;
     }
     if (waypoints.size() > MaxPlanWaypoints) {
-        problem = {waypoints[MaxPlanWaypoints].Line,
-                   "more than 1,000 waypoints (" + std::to_string(waypoints.size()) +
-                       "): split the plan"};
+        problem = {waypoints[MaxPlanWaypoints].Line, "more than 1,000 waypoints (" +
+                                                         std::to_string(waypoints.size()) +
+                                                         "): split the plan"};
         return false;
     }
     for (size_t i = 1; i < waypoints.size(); ++i) {

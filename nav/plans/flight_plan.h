@@ -48,10 +48,8 @@ bool ReadTextPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
                   PlanProblem& problem);
 bool ReadFs2004Plan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
                     PlanProblem& problem);
-bool ReadXmlPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
-                 PlanProblem& problem);
-bool ReadGpxPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
-                 PlanProblem& problem);
+bool ReadXmlPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints, PlanProblem& problem);
+bool ReadGpxPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints, PlanProblem& problem);
 
 // What the INS can hold: 2 to 1,000 waypoints, no two in a row at one position, no leg over
 // 6,000 NM.

@@ -63,10 +63,9 @@ bool ReadWaypointValue(std::string_view value, PlanWaypoint& waypoint, std::stri
 
 // The waypoints in number order, numbered 0, 1, 2 ... with neither a gap nor a repeat.
 bool PutInOrder(std::vector<NumberedWaypoint>& numbered, PlanProblem& problem) {
-    std::stable_sort(numbered.begin(), numbered.end(),
-                     [](const NumberedWaypoint& a, const NumberedWaypoint& b) {
-                         return a.Number < b.Number;
-                     });
+    std::stable_sort(
+        numbered.begin(), numbered.end(),
+        [](const NumberedWaypoint& a, const NumberedWaypoint& b) { return a.Number < b.Number; });
     for (size_t i = 0; i < numbered.size(); ++i) {
         const long expected = static_cast<long>(i);
         if (numbered[i].Number == expected)

@@ -31,8 +31,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 bool ReadLine(std::string_view line, PlanWaypoint& waypoint) {
     const std::vector<std::string_view> words = Words(line);
     for (size_t count = std::min(words.size(), MaxPositionWords); count >= 2; --count) {
-        const size_t end = static_cast<size_t>(words[count - 1].data() - line.data()) +
-                           words[count - 1].size();
+        const size_t end =
+            static_cast<size_t>(words[count - 1].data() - line.data()) + words[count - 1].size();
         const auto position = ParsePosition(line.substr(0, end));
         if (position) {
             waypoint.Position = *position;

@@ -83,10 +83,10 @@ bool XmlDocument::Parse(std::string_view text, PlanProblem& problem) {
         Document->parse<ParseFlags>(Buffer.data());
     } catch (const rapidxml::parse_error& error) {
         const char* where = error.where<char>();
-        const size_t offset = where != nullptr && where >= Buffer.data() &&
-                                      where < Buffer.data() + Buffer.size()
-                                  ? static_cast<size_t>(where - Buffer.data())
-                                  : 0;
+        const size_t offset =
+            where != nullptr && where >= Buffer.data() && where < Buffer.data() + Buffer.size()
+                ? static_cast<size_t>(where - Buffer.data())
+                : 0;
         problem = {LineAt(text, offset), std::string("not well-formed XML: ") + error.what()};
         Document.reset();
         return false;
@@ -132,7 +132,8 @@ const XmlNode* NextSibling(const XmlNode& node, std::string_view name) {
 
 std::string_view ChildText(const XmlNode& node, std::string_view name) {
     const XmlNode* child = FirstChild(node, name);
-    return child == nullptr ? std::string_view() : std::string_view(child->value(), child->value_size());
+    return child == nullptr ? std::string_view()
+                            : std::string_view(child->value(), child->value_size());
 }
 
 std::optional<std::string_view> AttributeValue(const XmlNode& node, std::string_view name) {

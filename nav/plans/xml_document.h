@@ -33,7 +33,7 @@ class XmlDocument {
     static constexpr int MaxDepth = 64;
 
   private:
-    std::string_view Text;   // the caller's text, for line numbers
+    std::string_view Text;    // the caller's text, for line numbers
     std::vector<char> Buffer; // the parser's copy, which it changes in place
     std::unique_ptr<boost::property_tree::detail::rapidxml::xml_document<char>> Document;
 };

@@ -18,7 +18,8 @@ FlightPlan EastboundPlan(size_t count, const char* name = "east.pln") {
     plan.Name = name;
     GeoPoint at{49.0, 11.0};
     for (size_t i = 0; i < count; ++i) {
-        std::string waypointName = "P"; // appended, not prefixed: GCC 12 -Wrestrict misfires on that
+        std::string waypointName =
+            "P"; // appended, not prefixed: GCC 12 -Wrestrict misfires on that
         waypointName += std::to_string(i + 1);
         plan.Waypoints.push_back({waypointName, at, 0});
         at = DestinationPoint(at, 90.0, 20.0);
@@ -160,11 +161,9 @@ TEST_F(DataEntry, TheCrewsOwnEntryTakesOverAndStopsTheRefill) {
         const char* Status;
     };
     const Case cases[] = {
-        {"a waypoint keyed by hand",
-         [](InsState& ins) { ins.WptLat[6] = 50.25; },
+        {"a waypoint keyed by hand", [](InsState& ins) { ins.WptLat[6] = 50.25; },
          "plan east.pln: the crew took over (waypoint 6 keyed by hand), refilling stopped"},
-        {"a hemisphere changed",
-         [](InsState& ins) { ins.WptEast[9] = 0.0; },
+        {"a hemisphere changed", [](InsState& ins) { ins.WptEast[9] = 0.0; },
          "plan east.pln: the crew took over (waypoint 9 keyed by hand), refilling stopped"},
         {"the leg set with TK CHG",
          [](InsState& ins) {

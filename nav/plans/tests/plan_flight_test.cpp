@@ -121,8 +121,8 @@ TEST(PlanFlight, A25WaypointPlanInEveryFormatIsFlownFromItsFirstWaypointToItsLas
         while (flight.Flight.Seconds < limit && passed < RouteLength) {
             const int32_t legTo = flight.Ins.ToWpt;
             flight.Step();
-            nearest = std::fmin(nearest, GreatCircleDistance(flight.Flight.Plane.Position,
-                                                              plan[passed].Position));
+            nearest = std::fmin(
+                nearest, GreatCircleDistance(flight.Flight.Plane.Position, plan[passed].Position));
             if (nearest < 1.0) {
                 ++passed;
                 nearest = 1e9;
@@ -133,8 +133,8 @@ TEST(PlanFlight, A25WaypointPlanInEveryFormatIsFlownFromItsFirstWaypointToItsLas
                 ExpectRing(flight.Ins, flight.Plan, to, format.Name);
             }
         }
-        EXPECT_EQ(passed, RouteLength) << format.Name << ": waypoint " << passed + 1
-                                       << " was not passed within 1 NM";
+        EXPECT_EQ(passed, RouteLength)
+            << format.Name << ": waypoint " << passed + 1 << " was not passed within 1 NM";
         EXPECT_EQ(legChanges, RouteLength - 2) << format.Name;
         EXPECT_EQ(DataEntryStatus(flight.Unit),
                   "plan route 25/25 LEG 0-" + std::to_string(flight.Ins.ToWpt) + " last leg");

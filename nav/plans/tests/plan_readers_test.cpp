@@ -42,7 +42,8 @@ void ExpectWaypoints(const PlanRead& read, const std::vector<Expected>& expected
 
 TEST(PlanReaders, SamplesOfEveryFormatGiveTheirPositionsAndNames) {
     const SampleCase cases[] = {
-        {"text plan with names, comments, blank lines and the short forms", PlanFormat::Text,
+        {"text plan with names, comments, blank lines and the short forms",
+         PlanFormat::Text,
          "# Nuremberg to the south-east\n\nN49 30.0 E011 20.0 NUE\n"
          "N49 10 E012 05   # no name, whole minutes\r\n"
          "S03 57.5 W001 24.25 SOUTH west\n N49.5 E11.25\tDECIMAL\n",
@@ -50,7 +51,8 @@ TEST(PlanReaders, SamplesOfEveryFormatGiveTheirPositionsAndNames) {
           {"", 49 + 10.0 / 60, 12 + 5.0 / 60},
           {"SOUTH west", -(3 + 57.5 / 60), -(1 + 24.25 / 60)},
           {"DECIMAL", 49.5, 11.25}}},
-        {"FSX .PLN with an airport, a user waypoint and a south-west one", PlanFormat::XmlPln,
+        {"FSX .PLN with an airport, a user waypoint and a south-west one",
+         PlanFormat::XmlPln,
          "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<SimBase.Document Type=\"AceXML\" version=\"1,0\">\n"
          "<Descr>AceXML Document</Descr>\n<FlightPlan.FlightPlan>\n"
@@ -68,7 +70,8 @@ TEST(PlanReaders, SamplesOfEveryFormatGiveTheirPositionsAndNames) {
          {{"EDDN", 49 + 29 / 60.0 + 52 / 3600.0, 11 + 4 / 60.0 + 41 / 3600.0},
           {"BADEN", 48.5, 13.0},
           {"SOUTH", -(1 + 15 / 60.0 + 36 / 3600.0), -0.5}}},
-        {"FS2004 .PLN in both waypoint layouts, out of order", PlanFormat::Fs2004,
+        {"FS2004 .PLN in both waypoint layouts, out of order",
+         PlanFormat::Fs2004,
          "[flightplan]\r\nAppVersion=9.1.40901\r\ntitle=EDDN to EDDM\r\ntype=IFR\r\n"
          "waypoint.1=ED, ERL, , ERL, V, N49* 30.50', E11* 20.25', +000000.00,\r\n"
          "waypoint.0=EDDN, A, N49* 29.87', E11* 4.68', +001046.00,\r\n"
@@ -77,19 +80,22 @@ TEST(PlanReaders, SamplesOfEveryFormatGiveTheirPositionsAndNames) {
          {{"EDDN", 49 + 29.87 / 60, 11 + 4.68 / 60},
           {"ERL", 49 + 30.5 / 60, 11 + 20.25 / 60},
           {"EDDM", -(48 + 21.22 / 60), -(11 + 47.18 / 60)}}},
-        {"GPX route, with a track and waypoints beside it", PlanFormat::Gpx,
+        {"GPX route, with a track and waypoints beside it",
+         PlanFormat::Gpx,
          "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"me\">\n"
          "<wpt lat=\"1\" lon=\"1\"><name>ignored</name></wpt>\n"
          "<rte><name>R</name>\n<rtept lat=\"49.5\" lon=\"11.25\"><name>A &amp; B</name></rtept>\n"
          "<rtept lat=\" -3.95 \" lon=\"-8.4\"/>\n</rte>\n"
          "<trk><trkseg><trkpt lat=\"2\" lon=\"2\"/></trkseg></trk>\n</gpx>\n",
          {{"A & B", 49.5, 11.25}, {"", -3.95, -8.4}}},
-        {"GPX track over two segments", PlanFormat::Gpx,
+        {"GPX track over two segments",
+         PlanFormat::Gpx,
          "<gpx><trk><name>T</name><trkseg><trkpt lat=\"10\" lon=\"20\"><ele>4</ele></trkpt>"
          "<trkpt lat=\"10.5\" lon=\"20\"/></trkseg>\n<trkseg><trkpt lat=\"11\" lon=\"20.5\"/>"
          "</trkseg></trk></gpx>",
          {{"", 10, 20}, {"", 10.5, 20}, {"", 11, 20.5}}},
-        {"GPX waypoints alone", PlanFormat::Gpx,
+        {"GPX waypoints alone",
+         PlanFormat::Gpx,
          "<gpx:gpx xmlns:gpx=\"http://www.topografix.com/GPX/1/0\"><gpx:wpt lat=\"10\" "
          "lon=\"179.5\"><gpx:name>DATELINE</gpx:name></gpx:wpt><gpx:wpt lat=\"10\" "
          "lon=\"-179.5\"/></gpx:gpx>",
@@ -161,7 +167,8 @@ TEST(PlanReaders, MalformedFs2004PlansAreRefusedWithLineAndReason) {
 }
 
 TEST(PlanReaders, MalformedXmlPlansAreRefusedWithLineAndReason) {
-    const std::string head = "<?xml version=\"1.0\"?>\n<SimBase.Document>\n<FlightPlan.FlightPlan>\n";
+    const std::string head =
+        "<?xml version=\"1.0\"?>\n<SimBase.Document>\n<FlightPlan.FlightPlan>\n";
     const std::string tail = "</FlightPlan.FlightPlan>\n</SimBase.Document>\n";
     std::string deep = "<SimBase.Document>";
     for (int i = 0; i < 5000; ++i)
@@ -174,17 +181,24 @@ TEST(PlanReaders, MalformedXmlPlansAreRefusedWithLineAndReason) {
         {"another root", "<Plan><FlightPlan.FlightPlan/></Plan>",
          "bad.pln:1: not a flight plan: expected SimBase.Document holding FlightPlan.FlightPlan"},
         {"no waypoints", head + tail, "bad.pln:3: no ATCWaypoint in FlightPlan.FlightPlan"},
-        {"no WorldPosition", head + "<ATCWaypoint id=\"KSTL\">\n<ATCWaypointType>Airport"
-                                    "</ATCWaypointType></ATCWaypoint>\n" + tail,
+        {"no WorldPosition",
+         head +
+             "<ATCWaypoint id=\"KSTL\">\n<ATCWaypointType>Airport"
+             "</ATCWaypointType></ATCWaypoint>\n" +
+             tail,
          "bad.pln:4: ATCWaypoint KSTL has no WorldPosition: save the plan with positions"},
         {"a WorldPosition in decimal degrees",
-         head + "<ATCWaypoint id=\"A\">\n<WorldPosition>49.5,11.25,0</WorldPosition>"
-                "</ATCWaypoint>\n" + tail,
+         head +
+             "<ATCWaypoint id=\"A\">\n<WorldPosition>49.5,11.25,0</WorldPosition>"
+             "</ATCWaypoint>\n" +
+             tail,
          "bad.pln:5: cannot read this WorldPosition (e.g. N53\xC2\xB0 53' 55.87\",W166\xC2\xB0 "
          "32' 40.78\",+000000.00)"},
         {"seconds of 60",
-         head + "<ATCWaypoint id=\"A\">\n\n<WorldPosition>N1\xC2\xB0 2' 60.00\",E1\xC2\xB0 0' "
-                "0.00\",+0</WorldPosition></ATCWaypoint>\n" + tail,
+         head +
+             "<ATCWaypoint id=\"A\">\n\n<WorldPosition>N1\xC2\xB0 2' 60.00\",E1\xC2\xB0 0' "
+             "0.00\",+0</WorldPosition></ATCWaypoint>\n" +
+             tail,
          "bad.pln:6: cannot read this WorldPosition (e.g. N53\xC2\xB0 53' 55.87\",W166\xC2\xB0 "
          "32' 40.78\",+000000.00)"},
         {"nested thousands deep", deep,
@@ -265,10 +279,10 @@ TEST(PlanReaders, WhatTheInsCannotHoldIsRefusedInEveryFormat) {
 
 TEST(PlanReaders, TheTextWriterIsReadBackToTheSameWaypoints) {
     const std::vector<PlanWaypoint> waypoints = {
-        {"KEYED", {49.5, 11 + 20.0 / 60}, 0},           // tenths of a minute, written as keyed
-        {"", {-(33 + 57.123456 / 60), -118.4}, 0},       // finer than tenths
+        {"KEYED", {49.5, 11 + 20.0 / 60}, 0},      // tenths of a minute, written as keyed
+        {"", {-(33 + 57.123456 / 60), -118.4}, 0}, // finer than tenths
         {"NEAR 180", {0.0, 179.99999999}, 0},
-        {"A#B\tC", {89.9, -0.000001}, 0},                // '#' and a tab cannot stay in a name
+        {"A#B\tC", {89.9, -0.000001}, 0}, // '#' and a tab cannot stay in a name
     };
     const std::string text = WriteTextPlan(waypoints, "saved\nroute");
     EXPECT_EQ(text.rfind("# saved route\nN49 30.0 E011 20.0 KEYED\n", 0), 0u) << text;
@@ -308,8 +322,8 @@ TEST(PlanReaders, TheSamplePlansOfEveryFormatHoldOneRoute) {
     const PlanRead text = ReadPlanFile(PLAN_SAMPLES "/nuremberg-vienna.txt");
     ASSERT_TRUE(text.Ok) << text.Error;
     ASSERT_EQ(text.Plan.Waypoints.size(), 8u);
-    for (const char* name : {"nuremberg-vienna-fsx.pln", "nuremberg-vienna-fs2004.pln",
-                             "nuremberg-vienna.gpx"}) {
+    for (const char* name :
+         {"nuremberg-vienna-fsx.pln", "nuremberg-vienna-fs2004.pln", "nuremberg-vienna.gpx"}) {
         const PlanRead read = ReadPlanFile(std::string(PLAN_SAMPLES "/") + name);
         ASSERT_TRUE(read.Ok) << read.Error;
         EXPECT_EQ(read.Plan.Name, name);

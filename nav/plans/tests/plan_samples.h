@@ -69,8 +69,8 @@ inline std::string Fs2004Pln(const std::vector<GeoPoint>& points) {
         char line[160];
         std::snprintf(line, sizeof line,
                       "waypoint.%zu=%s, I, %c%ld* %.4f', %c%ld* %.4f', +033000.00,\r\n", i,
-                      Name(i).c_str(), lat.Hemisphere, lat.Degrees, lat.Minutes,
-                      lon.Hemisphere, lon.Degrees, lon.Minutes);
+                      Name(i).c_str(), lat.Hemisphere, lat.Degrees, lat.Minutes, lon.Hemisphere,
+                      lon.Degrees, lon.Minutes);
         text += line;
     }
     return text;
