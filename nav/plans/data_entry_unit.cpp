@@ -6,7 +6,8 @@
 #include "ins_position.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -57,8 +58,10 @@ void TakeOver(DataEntryUnit& unit, std::string reason) {
 int HandKeyedSlot(const DataEntryUnit& unit, const InsState& ins) {
     for (int slot = FirstSlot; slot < WaypointCount; ++slot) {
         const std::array<double, 4> now = ReadSlot(ins, slot);
-        if (std::memcmp(now.data(), unit.Written[slot].data(), sizeof now) != 0)
-            return slot;
+        for (size_t value = 0; value < now.size(); ++value)
+            if (std::bit_cast<uint64_t>(now[value]) !=
+                std::bit_cast<uint64_t>(unit.Written[slot][value]))
+                return slot; // bit for bit: a NaN written over a NaN is a change too
     }
     return 0;
 }

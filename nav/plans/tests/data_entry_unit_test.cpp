@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -25,6 +27,11 @@ FlightPlan EastboundPlan(size_t count, const char* name = "east.pln") {
         at = DestinationPoint(at, 90.0, 20.0);
     }
     return plan;
+}
+
+// The record's bytes, NaNs and all, to compare bit for bit.
+std::array<uint8_t, sizeof(InsState)> Bytes(const InsState& ins) {
+    return std::bit_cast<std::array<uint8_t, sizeof(InsState)>>(ins);
 }
 
 class DataEntry : public ::testing::Test {
@@ -201,18 +208,15 @@ TEST_F(DataEntry, TheCrewsOwnEntryTakesOverAndStopsTheRefill) {
         InsAdvances(); // leg 2-3, slot 1 refilled with waypoint 10
         StepDataEntryUnit(Unit, Ins);
         c.Entry(Ins);
-        InsState before;
         StepDataEntryUnit(Unit, Ins);
         EXPECT_EQ(Unit.State, DataEntryState::CrewTookOver) << c.Behaviour;
         EXPECT_EQ(DataEntryStatus(Unit), c.Status) << c.Behaviour;
         // From here on the unit writes nothing, whatever the INS does.
-        std::memcpy(&before, &Ins, sizeof Ins);
         Ins.FromWpt = 3;
         Ins.ToWpt = 4;
-        before.FromWpt = 3;
-        before.ToWpt = 4;
+        const auto before = Bytes(Ins);
         StepDataEntryUnit(Unit, Ins);
-        EXPECT_EQ(std::memcmp(&before, &Ins, sizeof Ins), 0) << c.Behaviour;
+        EXPECT_EQ(Bytes(Ins), before) << c.Behaviour;
     }
 }
 

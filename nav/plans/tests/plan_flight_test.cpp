@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -163,8 +162,7 @@ TEST(PlanFlight, ACrewsKeyPressInFlightStopsTheRefill) {
     flight.Step();
     EXPECT_EQ(DataEntryStatus(flight.Unit),
               "plan route: the crew took over (waypoint 1 keyed by hand), refilling stopped");
-    InsState atTakeover;
-    std::memcpy(&atTakeover, &flight.Ins, sizeof atTakeover);
+    const InsState atTakeover = flight.Ins;
     int changes = 0;
     for (int tick = 0; tick < 40 * 60 * 18; ++tick) {
         const int32_t to = flight.Ins.ToWpt;
@@ -172,8 +170,12 @@ TEST(PlanFlight, ACrewsKeyPressInFlightStopsTheRefill) {
         changes += flight.Ins.ToWpt != to ? 1 : 0;
     }
     EXPECT_GE(changes, 3) << "the INS went on sequencing the slots as they stood";
-    EXPECT_EQ(std::memcmp(flight.Ins.WptLat + 1, atTakeover.WptLat + 1, 9 * sizeof(double)), 0);
-    EXPECT_EQ(std::memcmp(flight.Ins.WptLon + 1, atTakeover.WptLon + 1, 9 * sizeof(double)), 0);
+    for (int slot = 1; slot <= 9; ++slot) { // the unit wrote nothing more
+        EXPECT_EQ(flight.Ins.WptLat[slot], atTakeover.WptLat[slot]) << slot;
+        EXPECT_EQ(flight.Ins.WptLon[slot], atTakeover.WptLon[slot]) << slot;
+        EXPECT_EQ(flight.Ins.WptNorth[slot], atTakeover.WptNorth[slot]) << slot;
+        EXPECT_EQ(flight.Ins.WptEast[slot], atTakeover.WptEast[slot]) << slot;
+    }
 }
 
 } // namespace
