@@ -22,18 +22,9 @@ std::string_view WithoutUtf8Mark(std::string_view text) {
 }
 
 bool HasFs2004Section(std::string_view text) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string line(TrimBlanks(text.substr(start, end - start)));
-        for (char& c : line)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (line == "[flightplan]")
+    for (const std::string_view line : SplitLines(text))
+        if (LowerCase(TrimBlanks(line)) == Fs2004PlanSection)
             return true;
-        start = end + 1;
-    }
     return false;
 }
 

@@ -15,13 +15,6 @@ namespace {
 constexpr std::string_view WaypointKey = "waypoint.";
 constexpr long MaxWaypointNumber = 99999;
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 struct NumberedWaypoint {
     long Number;
     PlanWaypoint Waypoint;
@@ -29,7 +22,7 @@ struct NumberedWaypoint {
 
 // "waypoint.N" and the number, or -1 for any other key.
 long WaypointNumber(std::string_view key) {
-    const std::string lower = Lower(key);
+    const std::string lower = LowerCase(key);
     if (lower.rfind(WaypointKey, 0) != 0 || lower.size() == WaypointKey.size() ||
         lower.size() > WaypointKey.size() + 5)
         return -1;
@@ -91,19 +84,14 @@ bool ReadFs2004Plan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
     waypoints.clear();
     std::vector<NumberedWaypoint> numbered;
     bool inPlan = false, sawPlan = false;
-    size_t start = 0;
-    int lineNumber = 0;
-    while (start < text.size()) {
-        ++lineNumber;
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = TrimBlanks(text.substr(start, end - start));
-        start = end + 1;
+    const std::vector<std::string_view> lines = SplitLines(text);
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const int lineNumber = static_cast<int>(index + 1);
+        const std::string_view line = TrimBlanks(lines[index]);
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[') {
-            inPlan = Lower(line) == "[flightplan]";
+            inPlan = LowerCase(line) == Fs2004PlanSection;
             sawPlan = sawPlan || inPlan;
             continue;
         }

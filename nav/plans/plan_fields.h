@@ -3,10 +3,21 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+// The section of an FS2004 plan that holds its waypoints, in lower case.
+inline constexpr std::string_view Fs2004PlanSection = "[flightplan]";
+
 std::string_view TrimBlanks(std::string_view text);
+
+// ASCII letters in lower case.
+std::string LowerCase(std::string_view text);
+
+// The lines of `text` without their '\n' (a last line ending in '\n' makes no empty one after
+// it); line N of the file is entry N - 1.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // The text between commas, each trimmed of blanks.
 std::vector<std::string_view> SplitFields(std::string_view text, char separator);

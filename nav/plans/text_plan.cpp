@@ -48,16 +48,10 @@ bool ReadLine(std::string_view line, PlanWaypoint& waypoint) {
 bool ReadTextPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
                   PlanProblem& problem) {
     waypoints.clear();
-    size_t start = 0;
-    int lineNumber = 0;
-    while (start < text.size()) {
-        ++lineNumber;
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        line = TrimBlanks(line.substr(0, line.find('#')));
+    const std::vector<std::string_view> lines = SplitLines(text);
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const int lineNumber = static_cast<int>(index + 1);
+        const std::string_view line = TrimBlanks(lines[index].substr(0, lines[index].find('#')));
         if (line.empty())
             continue;
         PlanWaypoint waypoint;

@@ -121,15 +121,9 @@ bool ReadGpxRoot(const XmlDocument& document, const XmlNode& gpx,
     return true;
 }
 
-} // namespace
-
-bool ReadXmlPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
-                 PlanProblem& problem) {
-    waypoints.clear();
-    XmlDocument document;
-    if (!document.Parse(text, problem))
-        return false;
-    const XmlNode& root = *document.Root();
+// SimBase.Document / FlightPlan.FlightPlan / ATCWaypoint, in file order.
+bool ReadPlnRoot(const XmlDocument& document, const XmlNode& root,
+                 std::vector<PlanWaypoint>& waypoints, PlanProblem& problem) {
     const XmlNode* plan = FirstChild(root, "FlightPlan.FlightPlan");
     if (LocalName(root) != "SimBase.Document" || plan == nullptr)
         return Refuse(problem, document.LineOf(root),
@@ -139,28 +133,46 @@ bool ReadXmlPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
          node = NextSibling(*node, "ATCWaypoint")) {
         PlanWaypoint waypoint;
         if (!ReadAtcWaypoint(document, *node, waypoint, problem) ||
-            !Add(waypoints, std::move(waypoint), problem)) {
-            waypoints.clear();
+            !Add(waypoints, std::move(waypoint), problem))
             return false;
-        }
     }
     if (waypoints.empty())
         return Refuse(problem, document.LineOf(*plan), "no ATCWaypoint in FlightPlan.FlightPlan");
     return true;
 }
 
-bool ReadGpxPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
-                 PlanProblem& problem) {
+bool ReadGpxDocument(const XmlDocument& document, const XmlNode& root,
+                     std::vector<PlanWaypoint>& waypoints, PlanProblem& problem) {
+    if (LocalName(root) != "gpx")
+        return Refuse(problem, document.LineOf(root), "not a GPX file: its root is not gpx");
+    return ReadGpxRoot(document, root, waypoints, problem);
+}
+
+using ReadRoot = bool (*)(const XmlDocument&, const XmlNode&, std::vector<PlanWaypoint>&,
+                          PlanProblem&);
+
+// Parses the text and reads its root element; nothing is left in `waypoints` after a refusal.
+bool ReadXmlWaypoints(std::string_view text, ReadRoot readRoot,
+                      std::vector<PlanWaypoint>& waypoints, PlanProblem& problem) {
     waypoints.clear();
     XmlDocument document;
     if (!document.Parse(text, problem))
         return false;
-    const XmlNode& root = *document.Root();
-    if (LocalName(root) != "gpx")
-        return Refuse(problem, document.LineOf(root), "not a GPX file: its root is not gpx");
-    if (!ReadGpxRoot(document, root, waypoints, problem)) {
+    if (!readRoot(document, *document.Root(), waypoints, problem)) {
         waypoints.clear();
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ReadXmlPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
+                 PlanProblem& problem) {
+    return ReadXmlWaypoints(text, ReadPlnRoot, waypoints, problem);
+}
+
+bool ReadGpxPlan(std::string_view text, std::vector<PlanWaypoint>& waypoints,
+                 PlanProblem& problem) {
+    return ReadXmlWaypoints(text, ReadGpxDocument, waypoints, problem);
 }
