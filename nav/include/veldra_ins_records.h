@@ -26,7 +26,13 @@
  * - A navigation source writes only its own fields (marked SOURCE below) and, in AUTO and RMT,
  *   FromWpt and ToWpt when the aircraft passes the TO waypoint: FromWpt = the old ToWpt, ToWpt =
  *   the next waypoint 1-9 after it (9 followed by 1) that holds a position.
- * - Every other field belongs to VELDRA; read it, never write it.
+ * - Every other field belongs to VELDRA; read it, never write it. One party besides the crew
+ *   may: a data entry unit (the aircraft's flight plan loader) writes the waypoints 1-9 (all
+ *   four values of a slot) and FromWpt/ToWpt, as the crew would with INSERT and TK CHG: it loads
+ *   a plan into 1-9 with the leg 1-2, and as the INS sequences legs rewrites each slot behind
+ *   the aircraft (not FROM, not TO) with the plan's next waypoint, or clears it (all four 0.0)
+ *   past the plan's end. It never writes ModeSelector (the crew's) nor the SOURCE fields, and it
+ *   stops for good once the crew keys a waypoint or a leg itself.
  * - Every field may change at any moment: read and write each as one aligned 4- or 8-byte access,
  *   and treat what you read as untrusted (NaN, infinities, huge values, indices outside 0-9).
  * - Positions are magnitudes in decimal degrees with a hemisphere flag: 1 north / east, 0 south /

@@ -2,6 +2,7 @@
 // as a navigation source would; also holds the blocks for a while or until Ctrl-C, so that what
 // others write lives on between their runs.
 #include "command_line.h"
+#include "data_entry_unit.h"
 #include "ins_fields.h"
 #include "shared_block.h"
 
@@ -207,6 +208,13 @@ void Hold(std::optional<double> seconds) {
     WaitUntil(until);
 }
 
+// What is keyed in the unit, as a plain text plan.
+int SavePlan(const InsState& ins, const std::string& path) {
+    size_t count = 0;
+    std::string error;
+    return SaveKeyedPlan(ins, path, count, error) ? 0 : Fail(error);
+}
+
 int Run(int argc, char** argv) {
     CLI::App app{"Reads and writes the fields of VELDRA's shared INS records by name. Bad input "
                  "changes nothing and ends with one line and exit code 1.",
@@ -244,6 +252,11 @@ int Run(int argc, char** argv) {
         ->check(CLI::Range(1.0, 50.0))
         ->capture_default_str();
 
+    std::string planFile;
+    auto* savePlan = app.add_subcommand("save-plan", "Write waypoints 1-9 as keyed to a text "
+                                                     "plan that insnav --plan reads");
+    savePlan->add_option("file", planFile, "The plan file to write")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -275,6 +288,8 @@ int Run(int argc, char** argv) {
         Hold(*holdFor ? std::optional(holdSeconds) : std::nullopt);
     } else if (*watch) {
         Watch(records, perSecond);
+    } else if (*savePlan) {
+        return SavePlan(*records.Ins, planFile);
     } else {
         PrintAll(records);
     }
