@@ -1,8 +1,7 @@
 // VELDRA's gauge header, which names the skeleton's routines and the element list, and the
-// module's steps and click, run through the module state.
+// module's steps, run through the module state.
 #include "veldra_gauge.h"
 
-#include "click.h"
 #include "module_state.h"
 #include "panel_tables.h"
 
@@ -29,7 +28,3 @@ constinit const GaugeParts VeldraParts = {
 
 constinit GaugeHeader VeldraGaugeHeader =
     MakeGaugeHeader<VeldraParts>("VELDRA", VeldraElementList, 100);
-
-void PlayClick() {
-    RunModuleStep<&UnitModuleSteps::PlayClick>();
-}

@@ -39,13 +39,12 @@ extern int AlertFlashPhase;
 // The module's lifecycle
 // ---------------------------------------------------------------------------------------------
 
-// What the module does around the unit's gauge routines and controls; every entry may be null.
+// What the module does around the unit's gauge routines; every entry may be null.
 // The module connects its own at load (see veldra_lifecycle.h); until then the unit runs alone.
 struct UnitModuleSteps {
     void (*BeforeInstall)() = nullptr;
     void (*AfterInitialize)() = nullptr;
     void (*BeforeKill)() = nullptr;
-    void (*PlayClick)() = nullptr;
 };
 
 // A shared block's name in a fixed array: the gauge module links no string runtime. A longer name

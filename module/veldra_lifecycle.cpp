@@ -64,15 +64,10 @@ void ReleaseWithTheLastInstance() {
     }
 }
 
-void StartClick() {
-    StartSound(ClickSoundHandle);
-}
-
 constexpr UnitModuleSteps VeldraSteps = {
     .BeforeInstall = MapBlocksForTheFirstInstance,
     .AfterInitialize = SetUpClickAndBindVariables,
     .BeforeKill = ReleaseWithTheLastInstance,
-    .PlayClick = StartClick,
 };
 
 } // namespace

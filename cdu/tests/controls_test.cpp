@@ -76,7 +76,7 @@ TEST_P(ControlStep, ClicksOnceAndChangesOnlyItsField) {
     Press(c.Handler);
     EXPECT_EQ(Ins().*c.Field, c.After);
     EXPECT_EQ(BytesOf(Ins()), BytesOf(expected));
-    EXPECT_EQ(ClickCount, 1);
+    EXPECT_EQ(ClickCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlStep, ::testing::ValuesIn(StepCases),
@@ -112,7 +112,7 @@ TEST_F(Controls, KnobsWheelAndHoldLampShowTheNewPositions) {
     EXPECT_EQ(Call(HoldButtonCallback), 1.0);
     Press(HoldHandler);
     EXPECT_EQ(Call(HoldButtonCallback), 0.0);
-    EXPECT_EQ(ClickCount, 4);
+    EXPECT_EQ(ClickCount(), 4);
 }
 
 TEST_F(Controls, WarnOnlyClicks) {
@@ -121,7 +121,7 @@ TEST_F(Controls, WarnOnlyClicks) {
     const InsState before = Ins();
     const CduEntry entryBefore = Entry;
     Press(WarnHandler);
-    EXPECT_EQ(ClickCount, 1);
+    EXPECT_EQ(ClickCount(), 1);
     EXPECT_EQ(BytesOf(Ins()), BytesOf(before));
     EXPECT_EQ(BytesOf(Entry), BytesOf(entryBefore));
 }
