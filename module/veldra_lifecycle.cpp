@@ -13,7 +13,34 @@
 #include "shared_block.h"
 #include "sound_player.h"
 
+#include <cstddef>
+
 namespace {
+
+// A shared block's name in a fixed array: the gauge module links no string runtime. A longer name
+// is cut at Capacity characters; a null one is empty.
+struct BlockName {
+    static constexpr size_t Capacity = 255;
+    char Text[Capacity + 1] = {};
+};
+
+constexpr BlockName MakeBlockName(const char* name) {
+    BlockName block;
+    for (size_t k = 0; name != nullptr && k < BlockName::Capacity && name[k] != '\0'; ++k)
+        block.Text[k] = name[k];
+    return block;
+}
+
+// The module's lifecycle: what its instances have set up between them.
+struct ModuleLifecycle {
+    int LiveInstances = 0;   // installed and not yet killed
+    bool SoundSetUp = false; // the click was set up by the first initialize
+    void* InsView = nullptr; // the mapped blocks, or null
+    void* TransferView = nullptr;
+    BlockName InsBlockName = MakeBlockName(InsStateBlockName);
+    BlockName TransferBlockName = MakeBlockName(InsTransferBlockName);
+};
+constinit ModuleLifecycle Lifecycle;
 
 void* OpenAndMap(const BlockName& name, uint32_t size) {
     return MapSharedBlock(CreateSharedBlock(size, name.Text));
@@ -40,6 +67,8 @@ void UnmapSharedRecords() {
     SharedTransfer = &PrivateTransfer;
 }
 
+} // namespace
+
 // The first install maps the blocks that every instance then shares.
 void MapBlocksForTheFirstInstance() {
     if (Lifecycle.LiveInstances++ == 0)
@@ -64,18 +93,6 @@ void ReleaseWithTheLastInstance() {
     }
 }
 
-constexpr UnitModuleSteps VeldraSteps = {
-    .BeforeInstall = MapBlocksForTheFirstInstance,
-    .AfterInitialize = SetUpClickAndBindVariables,
-    .BeforeKill = ReleaseWithTheLastInstance,
-};
-
-} // namespace
-
-void ConnectVeldraModule() {
-    Lifecycle.Steps = &VeldraSteps;
-}
-
 int LiveInstanceCount() {
     return Lifecycle.LiveInstances;
 }
@@ -87,4 +104,9 @@ bool SharedRecordsMapped() {
 void UseSharedBlockNames(const char* insStateName, const char* insTransferName) {
     Lifecycle.InsBlockName = MakeBlockName(insStateName);
     Lifecycle.TransferBlockName = MakeBlockName(insTransferName);
+}
+
+void ResetVeldraModule() {
+    ResetModuleRecords();
+    Lifecycle = ModuleLifecycle{};
 }

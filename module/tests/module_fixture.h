@@ -7,6 +7,7 @@
 #include "recording_host.h"
 #include "shared_block.h"
 #include "unique_block_name.h"
+#include "veldra_gauge.h"
 #include "veldra_lifecycle.h"
 #include "wave_file.h"
 #include "whole_file.h"
@@ -23,8 +24,7 @@ inline void WriteClickFile(const char* path) {
 class ModuleTest : public ::testing::Test {
   protected:
     ModuleTest() : InsName(UniqueBlockName("ins")), TransferName(UniqueBlockName("xfer")) {
-        ResetModuleRecords(); // a fresh load of the module
-        ConnectVeldraModule();
+        ResetVeldraModule(); // a fresh load of the module
         ResetFakeAudio();
         RecordedMessages().clear();
         SetAudioDevice(&FakeAudioDevice);
