@@ -83,11 +83,11 @@ class HostWithoutInit : public ::testing::Test {
         std::string error;
         Library = bench::OpenModuleLibrary(VELDRA_MODULE_FILE, error);
         ASSERT_NE(Library, nullptr) << error;
-        auto* linkage = static_cast<LinkageRecord*>(Library->Symbol("Linkage"));
+        Linkage = static_cast<LinkageRecord*>(Library->Symbol("Linkage"));
         Imports = static_cast<ImportTableRecord*>(Library->Symbol("ImportTable"));
-        ASSERT_NE(linkage, nullptr);
+        ASSERT_NE(Linkage, nullptr);
         ASSERT_NE(Imports, nullptr);
-        Gauge = linkage->Gauges[0];
+        Gauge = Linkage->Gauges[0];
         ASSERT_NE(Gauge, nullptr);
 
         Imports->Table = &Host.Table; // the module's init is never called
@@ -143,6 +143,7 @@ class HostWithoutInit : public ::testing::Test {
     }
 
     std::unique_ptr<bench::ModuleLibrary> Library;
+    LinkageRecord* Linkage = nullptr;
     ImportTableRecord* Imports = nullptr;
     GaugeHeader* Gauge = nullptr;
     bool Installed = false;
@@ -189,6 +190,22 @@ TEST_F(HostWithoutInit, InsTransferIsTheNamedBlock) {
     RunNavigationCycle();
     EXPECT_NE(RightDisplay(), withoutReference) << "the unit does not read the named InsTransfer";
     UnmapSharedBlock(transfer);
+    UnmapSharedBlock(ins);
+}
+
+// A host that does run them, late, changes nothing: they call no service and leave the blocks.
+TEST_F(HostWithoutInit, ModuleInitAndDeinitDoNothing) {
+    auto* ins = SharedView<InsState>(InsStateBlockName);
+    ASSERT_NE(ins, nullptr);
+    WriteShared(ins->WptIndex, int32_t{7});
+    const size_t callsBefore = Host.Calls.size();
+    Linkage->ModuleInit();
+    Linkage->ModuleDeinit();
+    EXPECT_EQ(Host.Calls.size(), callsBefore);
+    const MouseHandler up = Handler(unit::WptWheelUpArea);
+    ASSERT_NE(up, nullptr);
+    up(0, 0);
+    EXPECT_EQ(ReadShared(ins->WptIndex), 8);
     UnmapSharedBlock(ins);
 }
 
