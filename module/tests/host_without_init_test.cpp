@@ -1,6 +1,8 @@
 // A host that loads VELDRA.gau and runs query, install and initialize, but never the module's
 // init, gets the whole unit: both named blocks shared with a second mapping, the click played,
 // the twelve host variables bound in order.
+#include "audio_output.h"
+#include "click_wave.h"
 #include "ins_state.h"
 #include "module_loader.h"
 #include "recording_host.h"
@@ -11,34 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <thread>
 #include <vector>
 
 namespace {
-
-// A loud square wave, long enough to show in any audio output.
-std::vector<int16_t> ClickSamples() {
-    std::vector<int16_t> samples(4000);
-    for (size_t k = 0; k < samples.size(); ++k)
-        samples[k] = (k / 20) % 2 == 0 ? 12000 : -12000;
-    return samples;
-}
-
-size_t NonSilentBytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    size_t count = 0;
-    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>();
-         ++it) {
-        count += *it != 0;
-    }
-    return count;
-}
 
 // Where the test's environment sends the module's audio: SDL's disk driver natively, an ALSA
 // file under wine. Unset when the program runs outside CTest.
@@ -76,7 +55,7 @@ class HostWithoutInit : public ::testing::Test {
   protected:
     void SetUp() override {
         std::filesystem::create_directories("Sound");
-        WriteFile("Sound/TORV_Click1.wav", EncodePcm16Wave(ClickSamples(), 22050));
+        WriteFile("Sound/TORV_Click1.wav", EncodePcm16Wave(MakeClickSamples(), ClickSampleRate));
         if (AudioOutput() != nullptr)
             std::filesystem::remove(AudioOutput());
 
@@ -215,9 +194,7 @@ TEST_F(HostWithoutInit, ControlsPlayTheClick) {
     const MouseHandler warn = Handler(unit::WarnArea);
     ASSERT_NE(warn, nullptr);
     warn(0, 0);
-    // The output is written in real time; bounded, never a timing check.
-    for (int i = 0; i < 250 && NonSilentBytes(AudioOutput()) < 1000; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WaitForNonSilentBytes(AudioOutput(), 1000, 5);
     EXPECT_GE(NonSilentBytes(AudioOutput()), 1000u) << "no click reached " << AudioOutput();
 }
 
