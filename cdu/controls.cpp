@@ -3,6 +3,7 @@
 
 #include "click.h"
 #include "module_state.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -24,14 +25,9 @@ constexpr Stepping DataRight = {+1, [](int32_t r) { return r == DataSelectorPosi
 constexpr Stepping ModeLeft = {+1, [](int32_t r) { return r > ModeSelectorPositions - 1; }, 0};
 constexpr Stepping ModeRight = {-1, [](int32_t r) { return r < 0; }, ModeSelectorPositions - 1};
 
-// Unsigned addition wraps; its conversion back to int32_t is modular.
-int32_t WrappingAdd(int32_t value, int32_t delta) {
-    return static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(delta));
-}
-
 int32_t Step(int32_t& field, const Stepping& row) {
     PlayClick();
-    const int32_t result = WrappingAdd(ReadShared(field), row.Delta);
+    const int32_t result = WrapAdd(ReadShared(field), row.Delta);
     WriteShared(field, row.PastTheEnd(result) ? row.Restart : result);
     return 0;
 }
