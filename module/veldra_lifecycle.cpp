@@ -18,15 +18,17 @@
 namespace {
 
 // A shared block's name in a fixed array: the gauge module links no string runtime. A longer name
-// is cut at Capacity characters; a null one is empty.
+// is cut at Capacity characters.
 struct BlockName {
     static constexpr size_t Capacity = 255;
     char Text[Capacity + 1] = {};
 };
 
+// Compares no address with null, so that every compiler folds the default names into constants
+// (GCC's sanitizers do not fold such a comparison); callers turn a null name into "".
 constexpr BlockName MakeBlockName(const char* name) {
     BlockName block;
-    for (size_t k = 0; name != nullptr && k < BlockName::Capacity && name[k] != '\0'; ++k)
+    for (size_t k = 0; k < BlockName::Capacity && name[k] != '\0'; ++k)
         block.Text[k] = name[k];
     return block;
 }
@@ -102,8 +104,8 @@ bool SharedRecordsMapped() {
 }
 
 void UseSharedBlockNames(const char* insStateName, const char* insTransferName) {
-    Lifecycle.InsBlockName = MakeBlockName(insStateName);
-    Lifecycle.TransferBlockName = MakeBlockName(insTransferName);
+    Lifecycle.InsBlockName = MakeBlockName(insStateName != nullptr ? insStateName : "");
+    Lifecycle.TransferBlockName = MakeBlockName(insTransferName != nullptr ? insTransferName : "");
 }
 
 void ResetVeldraModule() {

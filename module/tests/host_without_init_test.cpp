@@ -53,15 +53,20 @@ const MouseArea* FindArea(const MouseArea* areas, const unit::Box& box) {
 
 class HostWithoutInit : public ::testing::Test {
   protected:
+    // The module stays loaded for the program's life, as a host keeps it: every test's routines
+    // run on one load, the module's init never among them. (Unloading it would also unload SDL,
+    // whose few allocations live until SDL_Quit and would read as leaks.)
+    static void SetUpTestSuite() {
+        Library = bench::OpenModuleLibrary(VELDRA_MODULE_FILE, LoadError).release();
+    }
+
     void SetUp() override {
         std::filesystem::create_directories("Sound");
         WriteFile("Sound/TORV_Click1.wav", EncodePcm16Wave(MakeClickSamples(), ClickSampleRate));
         if (AudioOutput() != nullptr)
             std::filesystem::remove(AudioOutput());
 
-        std::string error;
-        Library = bench::OpenModuleLibrary(VELDRA_MODULE_FILE, error);
-        ASSERT_NE(Library, nullptr) << error;
+        ASSERT_NE(Library, nullptr) << LoadError;
         Linkage = static_cast<LinkageRecord*>(Library->Symbol("Linkage"));
         Imports = static_cast<ImportTableRecord*>(Library->Symbol("ImportTable"));
         ASSERT_NE(Linkage, nullptr);
@@ -121,7 +126,8 @@ class HostWithoutInit : public ::testing::Test {
         return shown;
     }
 
-    std::unique_ptr<bench::ModuleLibrary> Library;
+    static inline bench::ModuleLibrary* Library = nullptr; // never closed
+    static inline std::string LoadError;
     LinkageRecord* Linkage = nullptr;
     ImportTableRecord* Imports = nullptr;
     GaugeHeader* Gauge = nullptr;
@@ -172,7 +178,18 @@ TEST_F(HostWithoutInit, InsTransferIsTheNamedBlock) {
     UnmapSharedBlock(ins);
 }
 
+TEST_F(HostWithoutInit, ControlsPlayTheClick) {
+    if (AudioOutput() == nullptr)
+        GTEST_SKIP() << "VELDRA_AUDIO_OUTPUT names no audio output to listen to";
+    const MouseHandler warn = Handler(unit::WarnArea);
+    ASSERT_NE(warn, nullptr);
+    warn(0, 0);
+    WaitForNonSilentBytes(AudioOutput(), 1000, 5);
+    EXPECT_GE(NonSilentBytes(AudioOutput()), 1000u) << "no click reached " << AudioOutput();
+}
+
 // A host that does run them, late, changes nothing: they call no service and leave the blocks.
+// Declared last, so that in the usual order no test before it follows a call of the init.
 TEST_F(HostWithoutInit, ModuleInitAndDeinitDoNothing) {
     auto* ins = SharedView<InsState>(InsStateBlockName);
     ASSERT_NE(ins, nullptr);
@@ -186,16 +203,6 @@ TEST_F(HostWithoutInit, ModuleInitAndDeinitDoNothing) {
     up(0, 0);
     EXPECT_EQ(ReadShared(ins->WptIndex), 8);
     UnmapSharedBlock(ins);
-}
-
-TEST_F(HostWithoutInit, ControlsPlayTheClick) {
-    if (AudioOutput() == nullptr)
-        GTEST_SKIP() << "VELDRA_AUDIO_OUTPUT names no audio output to listen to";
-    const MouseHandler warn = Handler(unit::WarnArea);
-    ASSERT_NE(warn, nullptr);
-    warn(0, 0);
-    WaitForNonSilentBytes(AudioOutput(), 1000, 5);
-    EXPECT_GE(NonSilentBytes(AudioOutput()), 1000u) << "no click reached " << AudioOutput();
 }
 
 } // namespace
