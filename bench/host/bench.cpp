@@ -418,6 +418,13 @@ bool Bench::TakeDamage(std::vector<PixelRect>& rectangles) {
     return whole;
 }
 
+GaugeList& Bench::Layers() {
+    DrawnGauges.clear();
+    for (auto& gauge : Gauges)
+        DrawnGauges.push_back(gauge.get());
+    return DrawnGauges;
+}
+
 void Bench::Compose() {
     bool changesOnly = !FullRedrawDue;
     if (changesOnly) {
@@ -426,9 +433,9 @@ void Bench::Compose() {
             Damage.clear();
             DamageIsWhole = true;
         }
-        changesOnly = Composer->ComposeChanges(Gauges, Composed, CurrentBackdrop(), Damage);
+        changesOnly = Composer->ComposeChanges(Layers(), Composed, CurrentBackdrop(), Damage);
     } else {
-        Composer->ComposeFull(Gauges, Composed, CurrentBackdrop());
+        Composer->ComposeFull(Layers(), Composed, CurrentBackdrop());
     }
     if (!changesOnly) {
         Damage.clear();
@@ -625,7 +632,7 @@ void Bench::RedrawInto(Frame& frame) {
     // The items on the bench's frame are the last tick's; they were swapped aside after it.
     for (auto& gauge : Gauges)
         gauge->Drawn.swap(gauge->DrawnBefore);
-    Composer->DrawAll(Gauges, frame, CurrentBackdrop());
+    Composer->DrawAll(Layers(), frame, CurrentBackdrop());
     for (auto& gauge : Gauges)
         gauge->Drawn.swap(gauge->DrawnBefore);
 }

@@ -16,6 +16,7 @@
 
 #include "compose.h"
 #include "controls_file.h"
+#include "drawn_gauge.h"
 #include "panel.h"
 #include "panel_file.h"
 
@@ -150,11 +151,14 @@ class Bench {
     void PaintWindows(const PanelDescription& panel);
     Backdrop CurrentBackdrop() const;
     void Compose();
+    // The gauges as the composer takes them, in drawing order.
+    GaugeList& Layers();
 
     static constexpr size_t MaxKeptDamage = 4096;
 
     std::vector<std::unique_ptr<LoadedModule>> Modules;
     std::vector<std::unique_ptr<GaugeInstance>> Gauges;
+    GaugeList DrawnGauges; // kept to spare an allocation a tick
     std::map<int32_t, double> Variables;
     std::vector<std::string> TraceLines;
     Frame Composed;

@@ -4,6 +4,7 @@
 #include "bench.h"
 #include "compose.h"
 #include "controls_file.h"
+#include "drawn_gauge.h"
 #include "module_loader.h"
 #include "panel.h"
 #include "picture.h"
@@ -57,19 +58,7 @@ struct LoadedModule {
     std::map<int64_t, std::unique_ptr<MaskPicture>> MaskCache;
 };
 
-// One picture a gauge's draw asked for, in the coordinates of the gauge's target (the frame, or
-// its own surface when scaled), already clipped: what the composition draws and compares.
-struct DrawItem {
-    const RgbaPicture* Picture = nullptr; // the picture, or a moving image's strip
-    const MaskPicture* Mask = nullptr;    // moving images only: the window
-    int X = 0, Y = 0;                     // top left corner of the picture or window
-    int ShiftX = 0, ShiftY = 0;           // moving images: the strip's offset in the window
-    int ClipLeft = 0, ClipTop = 0, ClipRight = 0, ClipBottom = 0;
-
-    bool operator==(const DrawItem&) const = default;
-};
-
-struct GaugeInstance {
+struct GaugeInstance : DrawnGauge {
     int Number = 0; // 1 = first added
     LoadedModule* Module = nullptr;
     GaugeHeader* Header = nullptr;
@@ -78,13 +67,7 @@ struct GaugeInstance {
     std::vector<MouseArea*> MouseLists; // registered, in registration order
     int AreaWidth = 0;                  // the size mouse areas were installed against
     int AreaHeight = 0;
-    int X = 0, Y = 0;                        // panel position
-    int Width = 0, Height = 0;               // drawn size
-    int PictureWidth = 0, PictureHeight = 0; // background picture size
-    std::vector<uint32_t> Surface;           // drawn here first when the gauge is scaled
     Canvas Target;
-    std::vector<DrawItem> Drawn;       // what this tick's draw asked for, in order
-    std::vector<DrawItem> DrawnBefore; // the same of the tick before, on the frame now
     std::string Error; // first failure inside a service, reported after the routine returns
     bool Installed = false;
 };

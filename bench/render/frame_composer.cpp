@@ -8,17 +8,17 @@ namespace bench {
 
 namespace {
 
-bool IsScaled(const GaugeInstance& gauge) {
+bool IsScaled(const DrawnGauge& gauge) {
     return !gauge.Surface.empty();
 }
 
-PixelRect GaugeBounds(const GaugeInstance& gauge, const Frame& frame) {
+PixelRect GaugeBounds(const DrawnGauge& gauge, const Frame& frame) {
     return Intersect({gauge.X, gauge.Y, gauge.X + gauge.Width, gauge.Y + gauge.Height},
                      {0, 0, frame.Width, frame.Height});
 }
 
 // Draws a scaled gauge's items into its own surface, every pixel it leaves see-through.
-void RenderSurface(GaugeInstance& gauge) {
+void RenderSurface(DrawnGauge& gauge) {
     std::fill(gauge.Surface.begin(), gauge.Surface.end(), 0u);
     const PixelRect whole{0, 0, gauge.PictureWidth, gauge.PictureHeight};
     for (const DrawItem& item : gauge.Drawn)
@@ -27,7 +27,7 @@ void RenderSurface(GaugeInstance& gauge) {
 
 // Copies a gauge drawn at its picture size into the frame at its drawn size (nearest pixel),
 // inside `area` only; pixels the gauge left untouched (alpha 0) keep what lies beneath.
-void BlitScaled(const GaugeInstance& gauge, Frame& frame, const PixelRect& area) {
+void BlitScaled(const DrawnGauge& gauge, Frame& frame, const PixelRect& area) {
     const PixelRect place = Intersect(GaugeBounds(gauge, frame), area);
     for (int fy = place.Top; fy < place.Bottom; ++fy) {
         const int sy = static_cast<int>(int64_t{fy - gauge.Y} * gauge.PictureHeight / gauge.Height);
@@ -339,7 +339,7 @@ void FrameComposer::RedrawPiece(const GaugeList& gauges, Frame& frame, const Bac
     size_t firstItem = 0;
     bool covered = false;
     for (const Placed* placed = last; placed-- != first && !covered;) {
-        const GaugeInstance& gauge = *gauges[static_cast<size_t>(placed->Gauge)];
+        const DrawnGauge& gauge = *gauges[static_cast<size_t>(placed->Gauge)];
         if (!overlaps(*placed) || IsScaled(gauge))
             continue;
         for (size_t i = gauge.Drawn.size(); i-- > 0;) {
@@ -358,7 +358,7 @@ void FrameComposer::RedrawPiece(const GaugeList& gauges, Frame& frame, const Bac
     for (const Placed* placed = from; placed != last; ++placed) {
         if (!overlaps(*placed))
             continue;
-        const GaugeInstance& gauge = *gauges[static_cast<size_t>(placed->Gauge)];
+        const DrawnGauge& gauge = *gauges[static_cast<size_t>(placed->Gauge)];
         if (IsScaled(gauge)) {
             BlitScaled(gauge, frame, piece);
             continue;

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "compose.h"
-#include "gauge_instance.h"
+#include "drawn_gauge.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace bench {
-
-using GaugeList = std::vector<std::unique_ptr<GaugeInstance>>;
 
 class FrameComposer {
   public:
