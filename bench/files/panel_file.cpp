@@ -2,7 +2,7 @@
 // by line, then the shown windows laid out side by side.
 #include "panel_file.h"
 
-#include "bench.h"
+#include "bench_limits.h"
 
 #include <algorithm>
 #include <cctype>

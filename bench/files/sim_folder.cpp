@@ -2,7 +2,7 @@
 #include "sim_folder.h"
 
 #include "input_file.h"
-#include "module_loader.h"
+#include "program_folder.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,6 @@
 #include "cli.h"
 
 #include "gif_file.h"
-#include "module_loader.h"
 #include "panel_file.h"
 #include "png_file.h"
 #include "sim_folder.h"

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "compose.h"
+#include "bench_limits.h"
 #include "controls_file.h"
 #include "drawn_gauge.h"
 #include "panel.h"
@@ -29,12 +30,6 @@
 
 namespace bench {
 
-inline constexpr int TicksPerSecond = 18;
-// Limits that keep a panel's memory bounded: gauges on one bench, and the frame's side (the
-// frame, and every gauge's drawn rectangle, stays within 4096 x 4096 pixels, 64 MiB).
-inline constexpr int MaxGauges = 64;     // in one panel file
-inline constexpr int MaxInstances = 128; // on one bench, panel and in-process gauges together
-inline constexpr int MaxFrameSide = 4096;
 inline constexpr int32_t TickCounterVariable = 1;
 
 // Picture `number` as the bytes of a whole BMP file; false when there is no such picture.

@@ -25,9 +25,6 @@ class ModuleLibrary {
 // Opens the module at `path`. On failure returns null and sets `error` to a one-line reason.
 std::unique_ptr<ModuleLibrary> OpenModuleLibrary(const std::string& path, std::string& error);
 
-// The folder holding the running program, without a trailing separator.
-std::string ExecutableDirectory();
-
 // Looks up picture `number` in a native module's GaugeResources table (null-ended). The walk is
 // bounded, so a table without its end entry cannot run away.
 bool FindTablePicture(const ResourceEntry* table, int32_t number, std::vector<uint8_t>& bmpFile);

@@ -4,7 +4,6 @@
 #include "module_image.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace bench {
 
@@ -42,16 +41,6 @@ std::unique_ptr<ModuleLibrary> OpenModuleLibrary(const std::string& path, std::s
         return nullptr;
     }
     return std::make_unique<PosixModule>(handle);
-}
-
-std::string ExecutableDirectory() {
-    std::string buffer(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0)
-        return ".";
-    buffer.resize(static_cast<size_t>(length));
-    const size_t slash = buffer.rfind('/');
-    return slash == std::string::npos ? "." : buffer.substr(0, slash);
 }
 
 } // namespace bench

@@ -80,12 +80,4 @@ std::unique_ptr<ModuleLibrary> OpenModuleLibrary(const std::string& path, std::s
     return std::make_unique<Win32Module>(handle);
 }
 
-std::string ExecutableDirectory() {
-    char buffer[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    std::string path(buffer, length);
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 } // namespace bench
