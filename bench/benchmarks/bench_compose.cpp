@@ -10,7 +10,8 @@
 #include "ins_fields.h"
 #include "ins_source.h"
 #include "png_file.h"
-#include "scenario.h"
+#include "bench_commands.h"
+#include "ins_world.h"
 #include "sim_folder.h"
 
 #include <SDL.h>
@@ -566,14 +567,12 @@ void BM_HeadlessFlight(benchmark::State& state, PngWriter write) {
             named.push_back({gauges.GaugeName(n),
                              std::shared_ptr<const bench::ControlSet>(std::shared_ptr<void>{},
                                                                       gauges.Controls(n))});
-        if (!bench::LoadScenarioFile(DemoScenario, scenario, error, named)) {
+        bench::InsWorld world;
+        if (!bench::LoadScenarioFile(DemoScenario, scenario, error, named, &world)) {
             state.SkipWithError(error.c_str());
             break;
         }
-        bench::ScenarioTarget target{gauges, [&gauges](int x, int y) { gauges.ClickPanel(x, y); },
-                                     [&gauges](int gauge, const bench::Control& control) {
-                                         gauges.ClickGauge(gauge, control.X, control.Y);
-                                     }};
+        bench::ScenarioTarget target = bench::DirectTarget(gauges, &world);
         for (int64_t tick = 0; tick < Seconds * bench::TicksPerSecond; ++tick) {
             bench::ApplyScenario(scenario, target, tick);
             gauges.RunTicks(1, error);

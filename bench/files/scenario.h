@@ -1,38 +1,19 @@
-// Scenarios: timed simulator-variable values, ramps and clicks that drive a bench run. Each line
-// is "<time> <command> <arguments>"; the commands are rows of one table (scenario.cpp).
+// Scenarios: timed steps that drive a bench run. Each line is "<time> <command> <arguments>"; the
+// commands are rows of tables that the bench and the world plugged into it hand to the reader.
 #pragma once
 
 #include "controls_file.h"
-#include "navigated_flight.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace bench {
 
-class Bench;
-
-// What a scenario step acts on. Clicks go through ClickPanel so that a front end can deliver
-// them its own way (the window turns them into mouse events); Stop ends the run.
-struct ScenarioTarget {
-    Bench& Gauges;
-    std::function<void(int x, int y)> ClickPanel;
-    // Presses a named control of gauge `gauge`: a click at the control's background pixel.
-    std::function<void(int gauge, const Control& control)> Press{};
-    bool StopRequested = false;
-    // The flight, once an "aircraft" command has started one; the wind and autopilot settings
-    // are kept here too, so that they may come before the aircraft.
-    std::optional<NavigatedFlight> Flight{};
-    WindVelocity Wind{};
-    Autopilot Pilot{};
-};
-
-// A scenario's "press" steps pause this many ticks between one control and the next.
-inline constexpr int PressSpacingTicks = 5;
+// What a scenario step acts on: the bench and its front end (host/bench_commands.h).
+struct ScenarioTarget;
 
 // The gauges a scenario may press controls of, in panel order (gauge 1 first), known before
 // they are loaded: each one's name and its controls (null without a controls file).
@@ -53,6 +34,8 @@ struct Scenario {
     std::vector<ScenarioStep> Steps;
 };
 
+using ScenarioArguments = std::vector<std::string>;
+
 // One scenario command. `Make` turns the words after the command name into a step whose
 // FirstTick is already set; on failure it sets `reason`. A negative ArgumentCount is the least
 // number of words the command takes. Commands that name gauges' controls have MakeForGauges.
@@ -60,23 +43,27 @@ struct ScenarioCommand {
     const char* Name;
     const char* Usage;
     int ArgumentCount;
-    bool (*Make)(const std::vector<std::string>& arguments, ScenarioStep& step,
-                 std::string& reason);
-    bool (*MakeForGauges)(const std::vector<std::string>& arguments, const ScenarioGauges& gauges,
-                          ScenarioStep& step, std::string& reason) = nullptr;
+    std::function<bool(const ScenarioArguments& arguments, ScenarioStep& step,
+                       std::string& reason)>
+        Make;
+    std::function<bool(const ScenarioArguments& arguments, const ScenarioGauges& gauges,
+                       ScenarioStep& step, std::string& reason)>
+        MakeForGauges = nullptr;
 };
+using ScenarioCommandList = std::vector<ScenarioCommand>;
 
-const std::vector<ScenarioCommand>& ScenarioCommands();
+// Reads scenario text with the given commands; on failure sets `error` to
+// "<source>:<line>: <reason>". `gauges` names the gauges that a command may press controls of.
+bool ReadScenario(const std::string& text, const std::string& source,
+                  const ScenarioCommandList& commands, const ScenarioGauges& gauges,
+                  Scenario& scenario, std::string& error);
+bool ReadScenarioFile(const std::string& path, const ScenarioCommandList& commands,
+                      const ScenarioGauges& gauges, Scenario& scenario, std::string& error);
 
-// Parses scenario text; on failure sets `error` to "<source>:<line>: <reason>".
-// `gauges` names the gauges that "press" may use.
-bool ParseScenario(const std::string& text, const std::string& source, Scenario& scenario,
-                   std::string& error, const ScenarioGauges& gauges = {});
-bool LoadScenarioFile(const std::string& path, Scenario& scenario, std::string& error,
-                      const ScenarioGauges& gauges = {});
-
-// Runs every step due at `tick`, in the order of the file, then moves the flight (if one has
-// been started) on by one tick.
-void ApplyScenario(const Scenario& scenario, ScenarioTarget& target, int64_t tick);
+// A straight line from `from` to `to` over `seconds`, handed to `setter` on every tick of the
+// step: false when a word is not a finite number or the time is not above 0 seconds.
+bool MakeLineStep(const std::string& fromWord, const std::string& toWord,
+                  const std::string& secondsWord, ScenarioStep& step,
+                  std::function<void(ScenarioTarget& target, double value)> setter);
 
 } // namespace bench

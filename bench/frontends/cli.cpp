@@ -1,9 +1,10 @@
 // The gaugebench command line and its headless run.
 #include "cli.h"
 
+#include "bench_commands.h"
 #include "gif_file.h"
 #include "panel_file.h"
-#include "png_file.h"
+#include "run_tick.h"
 #include "sim_folder.h"
 
 #include <CLI/CLI.hpp>
@@ -22,20 +23,11 @@ namespace fs = std::filesystem;
 constexpr double DefaultHeadlessSeconds = 5.0;
 constexpr double MaxRunSeconds = 86400.0; // the text of FiniteSeconds says so
 
-std::string FramePath(const std::string& folder, int64_t second) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%04lld.png", static_cast<long long>(second));
-    return JoinPath(folder, name);
-}
-
-int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& options,
+int RunHeadless(Bench& bench, const Scenario& scenario, World* world, const RunOptions& options,
                 std::ostream& out, std::ostream& err) {
     const double seconds = options.Seconds > 0.0 ? options.Seconds : DefaultHeadlessSeconds;
     const int64_t ticks = std::max<int64_t>(1, std::llround(seconds * TicksPerSecond));
-    ScenarioTarget target{bench, [&bench](int x, int y) { bench.ClickPanel(x, y); },
-                          [&bench](int gauge, const Control& control) {
-                              bench.ClickGauge(gauge, control.X, control.Y);
-                          }};
+    ScenarioTarget target = DirectTarget(bench, world);
     std::string error;
     GifWriter gif;
     if (!options.GifPath.empty() && !gif.Open(options.GifPath, bench.CurrentFrame().Width,
@@ -43,24 +35,23 @@ int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& option
         err << "gaugebench: " << error << "\n";
         return 1;
     }
+    FrameSink gifSink;
+    if (!options.GifPath.empty())
+        gifSink = [&gif](const Bench& drawn, int64_t tick, std::string& failure) {
+            return tick % GifTickStep != 0 ||
+                   gif.Add(drawn.CurrentFrame(), GifFrameCentiseconds(tick / GifTickStep), failure);
+        };
     for (int64_t tick = 0; tick < ticks && !StopSignalled() && !target.StopRequested; ++tick) {
         ApplyScenario(scenario, target, tick);
         if (target.StopRequested)
             break; // "quit" ends the run before its tick
-        const bool ran =
-            bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error) &&
-            (options.GifPath.empty() || tick % GifTickStep != 0 ||
-             gif.Add(bench.CurrentFrame(), GifFrameCentiseconds(tick / GifTickStep), error));
-        PrintTrace(bench, out);
-        if (!ran) {
+        if (!RunGaugeTick(bench, options, out, error, gifSink)) {
             err << "gaugebench: " << error << "\n";
             return 1;
         }
     }
-    if (!options.PngPath.empty() && !WritePng(options.PngPath, bench.CurrentFrame())) {
-        err << "gaugebench: cannot write " << options.PngPath << "\n";
+    if (!WriteLastFrame(bench, options, err))
         return 1;
-    }
     if (!gif.Close(error)) {
         err << "gaugebench: " << options.GifPath << ": " << error << "\n";
         return 1;
@@ -289,8 +280,8 @@ int ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::
     return -1;
 }
 
-int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, std::ostream& out,
-                   std::ostream& err) {
+int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, World* world,
+                   std::ostream& out, std::ostream& err) {
     PanelDescription panel;
     ScenarioGauges gauges;
     Scenario scenario;
@@ -298,7 +289,7 @@ int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, std::ostre
     if (!DescribeGauges(line, fs::current_path().string(), panel, error) ||
         !DescribeControls(panel, gauges, error) ||
         (!line.ScenarioPath.empty() &&
-         !LoadScenarioFile(line.ScenarioPath, scenario, error, gauges))) {
+         !LoadScenarioFile(line.ScenarioPath, scenario, error, gauges, world))) {
         err << "gaugebench: " << error << "\n";
         return 1;
     }
@@ -323,33 +314,17 @@ int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, std::ostre
     }
     int code = WindowUnavailable;
     if (windowed)
-        code = frontEnd.Window(bench, scenario, line.Options, out, err);
+        code = frontEnd.Window(bench, scenario, world, line.Options, out, err);
     if (code == WindowUnavailable)
-        code = RunHeadless(bench, scenario, line.Options, out, err);
+        code = RunHeadless(bench, scenario, world, line.Options, out, err);
     bench.Shutdown();
     return code;
 }
 
 } // namespace
 
-bool WriteSecondFrame(const RunOptions& options, const Bench& bench, std::string& error) {
-    if (options.FramesFolder.empty() || bench.Tick() % TicksPerSecond != 0)
-        return true;
-    const std::string path = FramePath(options.FramesFolder, bench.Tick() / TicksPerSecond);
-    if (WritePng(path, bench.CurrentFrame()))
-        return true;
-    error = "cannot write frames into " + options.FramesFolder;
-    return false;
-}
-
-void PrintTrace(Bench& bench, std::ostream& out) {
-    for (const std::string& line : bench.TakeTrace())
-        out << line << "\n";
-    out.flush();
-}
-
-int RunGaugeBench(int argc, const char* const* argv, const FrontEnd& frontEnd, std::ostream& out,
-                  std::ostream& err) {
+int RunGaugeBench(int argc, const char* const* argv, const FrontEnd& frontEnd, World* world,
+                  std::ostream& out, std::ostream& err) {
     CommandLine line;
     const int parsed = ParseCommandLine(argc, argv, line, out, err);
     if (parsed >= 0)
@@ -368,7 +343,7 @@ int RunGaugeBench(int argc, const char* const* argv, const FrontEnd& frontEnd, s
         err << "gaugebench: " << error << "\n";
         return 1;
     }
-    return RunCommandLine(line, frontEnd, out, err);
+    return RunCommandLine(line, frontEnd, world, out, err);
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 
 #include "bench.h"
 #include "scenario.h"
+#include "world.h"
 #include "stop_signal.h"
 
 #include <iosfwd>
@@ -29,8 +30,8 @@ inline constexpr double MaxTimeScale = 64.0;
 // A window front end: runs the bench until the window closes, the scenario quits or the time is
 // up. Returns the exit code, or WindowUnavailable when no display can be opened.
 inline constexpr int WindowUnavailable = -1;
-using WindowRun = int (*)(Bench& bench, const Scenario& scenario, const RunOptions& options,
-                          std::ostream& out, std::ostream& err);
+using WindowRun = int (*)(Bench& bench, const Scenario& scenario, World* world,
+                          const RunOptions& options, std::ostream& out, std::ostream& err);
 
 // What a build offers beyond headless runs; a member is null where it offers nothing.
 struct FrontEnd {
@@ -40,15 +41,9 @@ struct FrontEnd {
     void (*MuteUnlessShown)(bool windowWanted) = nullptr;
 };
 
-// Runs gaugebench with the given arguments.
-int RunGaugeBench(int argc, const char* const* argv, const FrontEnd& frontEnd, std::ostream& out,
-                  std::ostream& err);
-
-// After a tick: writes the frame of each whole simulated second into the frames folder, if one
-// was asked for. False with `error` set when the file cannot be written.
-bool WriteSecondFrame(const RunOptions& options, const Bench& bench, std::string& error);
-
-// Writes the trace lines collected since the last call.
-void PrintTrace(Bench& bench, std::ostream& out);
+// Runs gaugebench with the given arguments; `world` (null: none) adds its scenario commands and
+// its step to every run.
+int RunGaugeBench(int argc, const char* const* argv, const FrontEnd& frontEnd, World* world,
+                  std::ostream& out, std::ostream& err);
 
 } // namespace bench

@@ -1,14 +1,16 @@
 // The SDL2 window front end: the panel at an integer zoom, 18 frames a real second and as many
-// ticks a frame as the time scale asks; mouse clicks, the
-// keys of the controls files, a hand cursor over controls, a help overlay, the INS side panel
-// and the recording of a session as a scenario.
+// ticks a frame as the time scale asks; mouse clicks, the keys of the controls files, a hand
+// cursor over controls, the overlays (help, the world's side panel) and the recording of a
+// session as a scenario.
 #include "window_sdl.h"
 #include "window.h"
 
-#include "ins_view.h"
+#include "bench_commands.h"
+#include "overlays.h"
 #include "picture.h"
 #include "pixel_font.h"
-#include "png_file.h"
+#include "run_tick.h"
+#include "scenario_recorder.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -16,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -95,13 +96,8 @@ bool StartVideo(std::ostream& err) {
 constexpr int HandCursorNumber = 5;
 constexpr uint32_t ScriptedMouse = 0x5C41; // marks a scenario's clicks, which are not recorded
 constexpr int FeedbackTicks = 3;           // how long a clicked area stays outlined
-constexpr int InspectWidth = 236;          // the side panel, in frame pixels
-constexpr int ChangeMarkTicks = 18;        // a changed INS value stays marked a second
 constexpr int MaxZoom = 16;
 constexpr uint32_t FeedbackColour = PackRgba(255, 214, 64);
-constexpr uint32_t TextColour = PackRgba(230, 230, 230);
-constexpr uint32_t HeadingColour = PackRgba(120, 200, 255);
-constexpr uint32_t ChangedColour = PackRgba(255, 214, 64);
 
 // The bench's key names (controls_file.h) of SDL's keys; empty for keys that have none.
 std::string KeyName(SDL_Keycode key) {
@@ -136,42 +132,12 @@ std::string KeyName(SDL_Keycode key) {
     return found != named.end() ? found->second : "";
 }
 
-// Scenario lines of what the person did, with their ticks.
-class Recorder {
-  public:
-    void Press(int64_t tick, const std::string& gauge, const std::string& control) {
-        Lines.push_back(Time(tick) + " press " + Quoted(gauge) + " " + control);
-    }
-    void Click(int64_t tick, int x, int y) {
-        Lines.push_back(Time(tick) + " click " + std::to_string(x) + " " + std::to_string(y));
-    }
-    void Quit(int64_t tick) { Lines.push_back(Time(tick) + " quit"); }
-
-    bool Write(const std::string& path, const std::string& scenarioPath) const {
-        std::ofstream file(path, std::ios::binary);
-        file << "# Recorded by gaugebench in a window: presses by control name, clicks by panel\n"
-                "# pixel, at their ticks. Replay: gaugebench --headless --scenario <this file>\n";
-        if (!scenarioPath.empty())
-            file << "# The session also ran the scenario " << scenarioPath << "\n";
-        for (const std::string& line : Lines)
-            file << line << "\n";
-        return static_cast<bool>(file);
-    }
-
-  private:
-    static std::string Time(int64_t tick) { return std::to_string(tick) + "t"; }
-    static std::string Quoted(const std::string& word) {
-        return word.find_first_of(" \t#") == std::string::npos ? word : "\"" + word + "\"";
-    }
-    std::vector<std::string> Lines;
-};
-
 // The running window: the bench, what the person does, and what is drawn over the frame.
 class Session : public WindowView {
   public:
-    Session(Bench& bench, Window& window, const RunOptions& options)
+    Session(Bench& bench, Window& window, const World* world, const RunOptions& options)
         : Gauges(bench), Shown(window), Options(options), ZoomFactor(options.Zoom),
-          Inspecting(options.Inspect), Scale(options.TimeScale) {}
+          Inspecting(options.Inspect), Side(world), Scale(options.TimeScale) {}
 
     bool ShowsHandCursor() const override {
         return Shown.Hand != nullptr && SDL_GetCursor() == Shown.Hand;
@@ -237,7 +203,7 @@ class Session : public WindowView {
         WholeDue = true;
         const Frame& frame = Gauges.CurrentFrame();
         Display.Width = frame.Width + (Inspecting ? InspectWidth : 0);
-        Display.Height = Inspecting ? std::max(frame.Height, InspectHeight()) : frame.Height;
+        Display.Height = Inspecting ? std::max(frame.Height, Side.Height()) : frame.Height;
         Display.Pixels.assign(static_cast<size_t>(Display.Width) * Display.Height, 0);
         SDL_SetWindowSize(Shown.Handle, Display.Width * ZoomFactor, Display.Height * ZoomFactor);
         if (Shown.Texture != nullptr)
@@ -413,95 +379,9 @@ class Session : public WindowView {
             OutlineRect(Display, Feedback.X, Feedback.Y, Feedback.Width, Feedback.Height,
                         FeedbackColour);
         if (Inspecting)
-            DrawInspector(frame.Width);
+            Side.Draw(Display, frame.Width, Tick);
         if (Help)
-            DrawHelp(frame);
-    }
-
-    std::vector<std::string> HelpLines() const {
-        std::vector<std::string> lines = {"KEYS (F1 CLOSES THIS)", ""};
-        for (int number = 1; number <= Gauges.GaugeCount(); ++number) {
-            const ControlSet* controls = Gauges.Controls(number);
-            if (controls == nullptr)
-                continue;
-            lines.push_back(Gauges.GaugeName(number) + ":");
-            for (const Control& control : controls->Controls) {
-                if (control.Keys.empty())
-                    continue;
-                std::string line = "  " + control.Name;
-                line.resize(std::max<size_t>(line.size() + 1, 10), ' ');
-                for (const std::string& key : control.Keys)
-                    line += key + " ";
-                lines.push_back(line);
-            }
-        }
-        std::ostringstream scale;
-        scale << "[ ] TIME SCALE HALF/DOUBLE (NOW X" << Scale << ")";
-        for (const std::string& line : {std::string(), std::string("F1 HELP   + - ZOOM"),
-                                        scale.str(), std::string("ESC OR CTRL-Q QUIT"),
-                                        std::string("KEYS GO TO THE GAUGE UNDER THE POINTER")})
-            lines.push_back(line);
-        return lines;
-    }
-
-    void DrawHelp(const Frame& frame) {
-        const std::vector<std::string> lines = HelpLines();
-        int width = 0;
-        for (const std::string& line : lines)
-            width = std::max(width, TextWidth(line));
-        const int height = static_cast<int>(lines.size()) * LineAdvance;
-        const int x = std::max(2, (frame.Width - width) / 2);
-        const int y = std::max(2, (frame.Height - height) / 2);
-        FillRect(Display, x - 4, y - 4, width + 8, height + 6, PackRgba(0, 0, 0), 220);
-        for (size_t i = 0; i < lines.size(); ++i)
-            DrawText(Display, x, y + static_cast<int>(i) * LineAdvance, lines[i],
-                     i == 0 ? HeadingColour : TextColour);
-    }
-
-    int InspectHeight() const {
-        // Two columns; every field and the two headings, with a blank line between groups.
-        return (static_cast<int>(AllFieldCount() + 1) / 2 + 4) * LineAdvance + 4;
-    }
-
-    static size_t AllFieldCount() {
-        std::vector<InsFieldValue> fields;
-        ReadInsFields(fields);
-        return fields.size();
-    }
-
-    void DrawInspector(int left) {
-        std::vector<InsFieldValue> fields;
-        if (!ReadInsFields(fields)) {
-            DrawText(Display, left + 4, 4, "NO SHARED INS RECORDS", ChangedColour);
-            return;
-        }
-        std::vector<std::pair<std::string, uint32_t>> lines;
-        for (bool source : {true, false}) {
-            lines.emplace_back(source ? "NAVIGATION SOURCE" : "CREW AND UNIT", HeadingColour);
-            for (const InsFieldValue& field : fields) {
-                if (field.NavigationSource != source)
-                    continue;
-                int64_t& changed = ChangedAt[field.Name];
-                const auto last = LastValues.find(field.Name);
-                const std::string value = FormatInsValue(field.Value);
-                if (last != LastValues.end() && last->second != value)
-                    changed = Tick;
-                LastValues[field.Name] = value;
-                const bool marked = changed > 0 && Tick - changed < ChangeMarkTicks;
-                std::string line = field.Name;
-                line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
-                lines.emplace_back((marked ? "*" : " ") + line + value,
-                                   marked ? ChangedColour : TextColour);
-            }
-            lines.emplace_back("", TextColour);
-        }
-        const size_t perColumn = (lines.size() + 1) / 2;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const int column = i < perColumn ? 0 : 1;
-            const int row = static_cast<int>(column == 0 ? i : i - perColumn);
-            DrawText(Display, left + 4 + column * (InspectWidth / 2), 4 + row * LineAdvance,
-                     lines[i].first, lines[i].second);
-        }
+            DrawHelp(Display, frame, HelpLines(Gauges, Scale));
     }
 
     Bench& Gauges;
@@ -517,11 +397,10 @@ class Session : public WindowView {
     std::vector<PixelRect> Damage; // the bench's redrawn rectangles, taken at each present
     bool OverlayShown = false;     // something was drawn over the frame at the last present
     bool WholeDue = true;          // the window was sized or zoomed
-    Recorder Record;
+    ScenarioRecorder Record;
+    Inspector Side;
     double Scale;
     double TicksOwed = 0.0;
-    std::map<std::string, std::string> LastValues;
-    std::map<std::string, int64_t> ChangedAt;
 };
 
 bool OpenWindow(Window& window, const Frame& frame, int zoom, std::ostream& err) {
@@ -567,20 +446,22 @@ void PushQuit() {
 
 } // namespace
 
-int RunWindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& options,
-                      std::ostream& out, std::ostream& err, const WindowTickHook& hook) {
+int RunWindowWithHook(Bench& bench, const Scenario& scenario, World* world,
+                      const RunOptions& options, std::ostream& out, std::ostream& err,
+                      const WindowTickHook& hook) {
     if (!StartVideo(err))
         return WindowUnavailable;
     Window window;
     if (!OpenWindow(window, bench.CurrentFrame(), options.Zoom, err))
         return WindowUnavailable;
-    Session session(bench, window, options);
+    Session session(bench, window, world, options);
     if (!session.SizeWindow(err))
         return WindowUnavailable;
 
     ScenarioTarget target{
         bench, [&session](int x, int y) { PushClick(x, y, session.Zoom()); },
         [&session](int gauge, const Control& control) { session.ScriptedPress(gauge, control); }};
+    target.Plugged = world;
     session.ShowTitle();
     const int64_t ticks = std::llround(options.Seconds * TicksPerSecond);
     const uint64_t start = SDL_GetTicks64();
@@ -612,9 +493,7 @@ int RunWindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& 
                 PushQuit(); // closes through the same path as the window's close button
                 target.StopRequested = false;
             }
-            const bool ran = bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error);
-            PrintTrace(bench, out);
-            if (!ran) {
+            if (!RunGaugeTick(bench, options, out, error)) {
                 err << "gaugebench: " << error << "\n";
                 return 1;
             }
@@ -628,12 +507,8 @@ int RunWindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& 
             SDL_Delay(static_cast<uint32_t>(shownBy - now));
     }
     session.HandleEvents(); // a click still queued is delivered before the gauges are killed
-    if (!session.WriteRecording(err))
+    if (!session.WriteRecording(err) || !WriteLastFrame(bench, options, err))
         return 1;
-    if (!options.PngPath.empty() && !WritePng(options.PngPath, bench.CurrentFrame())) {
-        err << "gaugebench: cannot write " << options.PngPath << "\n";
-        return 1;
-    }
     return 0;
 }
 
@@ -647,9 +522,9 @@ void MuteUnlessShown(bool windowWanted) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options, std::ostream& out,
-              std::ostream& err) {
-    return RunWindowWithHook(bench, scenario, options, out, err, {});
+int RunWindow(Bench& bench, const Scenario& scenario, World* world, const RunOptions& options,
+              std::ostream& out, std::ostream& err) {
+    return RunWindowWithHook(bench, scenario, world, options, out, err, {});
 }
 
 } // namespace

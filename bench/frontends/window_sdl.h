@@ -24,7 +24,8 @@ class WindowView {
 using WindowTickHook = std::function<void(int64_t tick, const WindowView& view)>;
 
 // RunWindow with a hook (may be empty).
-int RunWindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& options,
-                      std::ostream& out, std::ostream& err, const WindowTickHook& hook);
+int RunWindowWithHook(Bench& bench, const Scenario& scenario, World* world,
+                      const RunOptions& options, std::ostream& out, std::ostream& err,
+                      const WindowTickHook& hook);
 
 } // namespace bench
