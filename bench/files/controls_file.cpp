@@ -34,12 +34,6 @@ std::vector<std::string> MakeKeyNames() {
     return names;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Bytes that no text file holds: NUL and the other control characters but tab, CR and LF.
 bool IsBinaryByte(unsigned char c) {
     return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f;
@@ -125,9 +119,9 @@ const std::vector<std::string>& KeyNames() {
 }
 
 std::string CanonicalKeyName(const std::string& word) {
-    const std::string wanted = Lower(word);
+    const std::string wanted = LowerCase(word);
     for (const std::string& name : KeyNames())
-        if (Lower(name) == wanted)
+        if (LowerCase(name) == wanted)
             return name;
     return {};
 }

@@ -23,12 +23,6 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Text of the file shown in a message, control characters (a lone CR among them) as '?', so that
 // the message stays one line on any terminal.
 std::string Shown(std::string text) {
@@ -155,7 +149,7 @@ bool ParseGaugeValue(const std::string& key, const std::string& value, int line,
 }
 
 void NoteUnused(ParseState& state, const std::string& key, int line) {
-    const std::string id = key.empty() ? "[" + Lower(state.SectionName) + "]" : Lower(key);
+    const std::string id = key.empty() ? "[" + LowerCase(state.SectionName) + "]" : LowerCase(key);
     if (state.UnusedListed[id])
         return;
     state.UnusedListed[id] = true;
@@ -165,7 +159,7 @@ void NoteUnused(ParseState& state, const std::string& key, int line) {
 bool ParseWindowKey(const std::string& key, const std::string& value, int line, ParseState& state,
                     std::string& reason) {
     WindowSection& section = state.Windows[state.Current];
-    const std::string name = Lower(key);
+    const std::string name = LowerCase(key);
     const auto [seen, fresh] = section.KeyLines.emplace(name, line);
     if (!fresh) {
         reason = key + " is given twice in [" + section.Window.Name + "] (first on line " +
@@ -238,7 +232,7 @@ bool ParseWindowKey(const std::string& key, const std::string& value, int line, 
 
 // "[Window00]" (any case, any number of digits).
 bool IsWindowSection(const std::string& name) {
-    return name.size() > 6 && Lower(name.substr(0, 6)) == "window" && AllDigits(name.substr(6));
+    return name.size() > 6 && LowerCase(name.substr(0, 6)) == "window" && AllDigits(name.substr(6));
 }
 
 bool ParseSection(const std::string& text, int line, ParseState& state, std::string& reason) {
@@ -251,7 +245,7 @@ bool ParseSection(const std::string& text, int line, ParseState& state, std::str
         reason = "the section has no name";
         return false;
     }
-    const auto [seen, fresh] = state.SectionLines.emplace(Lower(name), line);
+    const auto [seen, fresh] = state.SectionLines.emplace(LowerCase(name), line);
     if (!fresh) {
         reason =
             "[" + name + "] appears twice (first on line " + std::to_string(seen->second) + ")";

@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 // Background pictures are at most a frame's size, 4096 x 4096 at 8 bits, plus headers.
 constexpr size_t MaxPictureFileBytes = size_t{17} << 20;
 
-bool SameNameAnyCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::vector<std::string> SortedEntries(const std::string& folder, bool foldersOnly) {
     std::vector<std::string> names;
     std::error_code failed;
@@ -70,7 +63,7 @@ std::string FindInAnyCase(const std::string& folder, const std::string& name) {
     if (fs::exists(fs::path(folder) / name, ignored))
         return Joined(folder, name);
     for (const std::string& entry : SortedEntries(folder, false))
-        if (SameNameAnyCase(entry, name))
+        if (SameWordAnyCase(entry, name))
             return Joined(folder, entry);
     return {};
 }

@@ -1,6 +1,7 @@
 // Words, numbers and paths of the bench's text files.
 #include "text_words.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -94,6 +95,19 @@ std::string JoinPath(const std::string& folder, const std::string& path) {
     if (absolute || folder.empty())
         return path;
     return folder + "/" + path;
+}
+
+bool SameWordAnyCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string LowerCase(std::string word) {
+    for (char& c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
 }
 
 } // namespace bench

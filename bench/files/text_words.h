@@ -16,6 +16,11 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words);
 bool ParseInteger(const std::string& word, int64_t& value);
 bool ParseReal(const std::string& word, double& value);
 
+// Whether two words are the same but for the case of ASCII letters, and a word in lower case:
+// names of gauges, modules, controls and keys are matched so, as the simulator matches them.
+bool SameWordAnyCase(const std::string& a, const std::string& b);
+std::string LowerCase(std::string word);
+
 // The folder part of a path ("." when it has none), and a path joined to a folder unless it is
 // already absolute.
 std::string FolderOf(const std::string& path);

@@ -1,14 +1,15 @@
-// The bench: loading modules, the lifecycle of every gauge, ticks, frames and clicks.
+// The bench: loading modules, the lifecycle of every gauge, ticks and frames.
 #include "bench.h"
 
 #include "element_tree.h"
 #include "frame_composer.h"
 #include "gauge_instance.h"
+#include "module_records.h"
 #include "panel_file.h"
+#include "text_words.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 
@@ -17,48 +18,6 @@ namespace bench {
 namespace {
 
 Bench* LiveBench = nullptr;
-
-// Sets the gauge that the services act on for the length of one call into the module.
-class Driving {
-  public:
-    explicit Driving(GaugeInstance& gauge) { Host().Current = &gauge; }
-    ~Driving() { Host().Current = nullptr; }
-    Driving(const Driving&) = delete;
-    Driving& operator=(const Driving&) = delete;
-};
-
-// A module lists at most this many gauge headers; a list without its null end stops here.
-constexpr int MaxModuleGauges = 64;
-
-bool CheckHeader(const GaugeHeader* header, std::string& error) {
-    if (header == nullptr || header->Version != GaugeHeaderVersion) {
-        error = "Linkage names no gauge header of version 0x262";
-        return false;
-    }
-    ElementRecord** elements = header->Elements;
-    if (elements == nullptr || elements[0] == nullptr) {
-        error = "gauge header lists no root element";
-        return false;
-    }
-    return true;
-}
-
-bool CheckLinkage(const LinkageRecord* linkage, std::string& error) {
-    if (linkage == nullptr) {
-        error = "no Linkage record";
-        return false;
-    }
-    if (linkage->Version != LinkageVersion) {
-        error = "Linkage has version " + std::to_string(linkage->Version) + ", expected 19 (0x13)";
-        return false;
-    }
-    return CheckHeader(linkage->Gauges[0], error);
-}
-
-std::string HeaderName(const GaugeHeader* header) {
-    return header->Name != nullptr ? std::string(header->Name, strnlen(header->Name, 256))
-                                   : std::string();
-}
 
 // Runs the module's deinit and empties its ImportTable; the library closes when it is dropped.
 void UnloadModule(LoadedModule& module) {
@@ -119,60 +78,7 @@ void KillStartedGauge(GaugeInstance& gauge) {
     KillTree(gauge);
 }
 
-// A module file's name without folder and extension: "VELDRA" for ".../gauges/VELDRA.gau".
-std::string GaugeNameOf(const std::string& path) {
-    return std::filesystem::path(path).stem().string();
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 } // namespace
-
-GaugeHeader* ChooseGauge(const LinkageRecord* linkage, const std::string& name,
-                         std::string& error) {
-    // The list runs on past the record's declared pair in a module of several gauges.
-    GaugeHeader* const* headers = linkage->Gauges;
-    if (name.empty())
-        return CheckHeader(headers[0], error) ? headers[0] : nullptr;
-    std::string names;
-    for (int i = 0; i < MaxModuleGauges && headers[i] != nullptr; ++i) {
-        if (headers[i]->Version != GaugeHeaderVersion)
-            break;
-        const std::string own = HeaderName(headers[i]);
-        if (SameName(own, name))
-            return CheckHeader(headers[i], error) ? headers[i] : nullptr;
-        names += (names.empty() ? "" : ", ") + own;
-    }
-    error = "no gauge named '" + name + "' (it holds " + (names.empty() ? "none" : names) + ")";
-    return nullptr;
-}
-
-PictureLookup TablePictures(const ResourceEntry* table) {
-    return [table](int32_t number, std::vector<uint8_t>& bytes) {
-        return FindTablePicture(table, number, bytes);
-    };
-}
-
-bool FindTablePicture(const ResourceEntry* table, int32_t number, std::vector<uint8_t>& bmpFile) {
-    constexpr int MaxEntries = 65536;
-    constexpr uint32_t MaxSize = 256u << 20;
-    if (table == nullptr)
-        return false;
-    for (int i = 0; i < MaxEntries && table[i].Bytes != nullptr; ++i) {
-        if (table[i].Number != number)
-            continue;
-        if (table[i].Size > MaxSize)
-            return false;
-        bmpFile.assign(table[i].Bytes, table[i].Bytes + table[i].Size);
-        return true;
-    }
-    return false;
-}
 
 Bench::Bench() : Composer(std::make_unique<FrameComposer>()), BackgroundColour(PackRgba(0, 0, 0)) {
     assert(LiveBench == nullptr && "only one Bench may exist at a time");
@@ -485,125 +391,6 @@ bool Bench::RunTicks(int count, std::string& error) {
     return true;
 }
 
-bool Bench::ClickPanel(int x, int y) {
-    for (auto it = Gauges.rbegin(); it != Gauges.rend(); ++it) {
-        GaugeInstance& gauge = **it;
-        if (x < gauge.X || y < gauge.Y || x >= gauge.X + gauge.Width || y >= gauge.Y + gauge.Height)
-            continue;
-        // The pixel's centre, in the size the mouse areas were installed against.
-        const double localX = (x - gauge.X + 0.5) * gauge.AreaWidth / gauge.Width;
-        const double localY = (y - gauge.Y + 0.5) * gauge.AreaHeight / gauge.Height;
-        Driving driving(gauge);
-        return DispatchClick(gauge, localX, localY);
-    }
-    return false;
-}
-
-bool Bench::ClickGauge(int number, double x, double y) {
-    if (number < 1 || number > GaugeCount())
-        return false;
-    GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
-    Driving driving(gauge);
-    return DispatchClick(gauge, x, y);
-}
-
-bool Bench::SetControls(int number, std::shared_ptr<const ControlSet> controls,
-                        std::string& error) {
-    if (number < 1 || number > GaugeCount()) {
-        error = "no gauge " + std::to_string(number);
-        return false;
-    }
-    GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
-    if (controls != nullptr &&
-        !CheckControlsInside(*controls, gauge.PictureWidth, gauge.PictureHeight, error))
-        return false;
-    gauge.Module->Controls = std::move(controls);
-    return true;
-}
-
-const ControlSet* Bench::Controls(int number) const {
-    if (number < 1 || number > GaugeCount())
-        return nullptr;
-    return Gauges[static_cast<size_t>(number) - 1]->Module->Controls.get();
-}
-
-std::string Bench::GaugeName(int number) const {
-    if (number < 1 || number > GaugeCount())
-        return {};
-    const GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
-    if (gauge.Header->Name != nullptr)
-        return HeaderName(gauge.Header);
-    return GaugeNameOf(gauge.Module->Path);
-}
-
-int Bench::FindGauge(const std::string& nameOrNumber) const {
-    int64_t number = 0;
-    if (ParseInteger(nameOrNumber, number))
-        return number >= 1 && number <= GaugeCount() ? static_cast<int>(number) : 0;
-    for (int n = 1; n <= GaugeCount(); ++n)
-        if (SameName(GaugeName(n), nameOrNumber) ||
-            SameName(GaugeNameOf(Gauges[static_cast<size_t>(n) - 1]->Module->Path), nameOrNumber))
-            return n;
-    return 0;
-}
-
-bool Bench::Press(int number, const std::string& control) {
-    const ControlSet* controls = Controls(number);
-    const Control* found = controls != nullptr ? controls->Find(control) : nullptr;
-    return found != nullptr && ClickGauge(number, found->X, found->Y);
-}
-
-Bench::AreaHit Bench::HitGauge(int number, double x, double y) const {
-    AreaHit hit;
-    if (number < 1 || number > GaugeCount())
-        return hit;
-    const GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
-    hit.Gauge = number;
-    const MouseArea* area = FindClickArea(gauge, x, y, hit.List, hit.Area, hit.Cursor);
-    if (area == nullptr)
-        return hit;
-    // Area pixels to panel pixels: the areas were installed against AreaWidth x AreaHeight.
-    const auto panelX = [&gauge](int64_t ax) {
-        return gauge.X + static_cast<int>(ax * gauge.Width / gauge.AreaWidth);
-    };
-    const auto panelY = [&gauge](int64_t ay) {
-        return gauge.Y + static_cast<int>(ay * gauge.Height / gauge.AreaHeight);
-    };
-    const int32_t ax = area->X, ay = area->Y, aw = area->Width, ah = area->Height;
-    hit.X = panelX(ax);
-    hit.Y = panelY(ay);
-    hit.Width = panelX(int64_t{ax} + aw) - hit.X;
-    hit.Height = panelY(int64_t{ay} + ah) - hit.Y;
-    return hit;
-}
-
-Bench::AreaHit Bench::HitPanel(int x, int y) const {
-    for (int number = GaugeCount(); number >= 1; --number) {
-        const GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
-        if (x < gauge.X || y < gauge.Y || x >= gauge.X + gauge.Width || y >= gauge.Y + gauge.Height)
-            continue;
-        const double localX = (x - gauge.X + 0.5) * gauge.AreaWidth / gauge.Width;
-        const double localY = (y - gauge.Y + 0.5) * gauge.AreaHeight / gauge.Height;
-        return HitGauge(number, localX, localY);
-    }
-    return {};
-}
-
-int Bench::GaugeCount() const {
-    return static_cast<int>(Gauges.size());
-}
-
-bool Bench::GaugeRectangle(int number, int& x, int& y, int& width, int& height) const {
-    if (number < 1 || number > GaugeCount())
-        return false;
-    const GaugeInstance& gauge = *Gauges[static_cast<size_t>(number) - 1];
-    x = gauge.X;
-    y = gauge.Y;
-    width = gauge.Width;
-    height = gauge.Height;
-    return true;
-}
-
 std::vector<std::string> Bench::TakeTrace() {
     std::vector<std::string> lines;
     lines.swap(TraceLines);
@@ -635,63 +422,6 @@ void Bench::RedrawInto(Frame& frame) {
     Composer->DrawAll(Layers(), frame, CurrentBackdrop());
     for (auto& gauge : Gauges)
         gauge->Drawn.swap(gauge->DrawnBefore);
-}
-
-namespace {
-
-ShownPicture Shown(const RgbaPicture* picture, const MaskPicture* mask, int x, int y, int clipX,
-                   int clipY, int clipWidth, int clipHeight) {
-    return {picture, mask, x, y, clipX, clipY, clipWidth, clipHeight};
-}
-
-void AddShownElements(const GaugeInstance& gauge, std::vector<ShownPicture>& shown) {
-    const int gx = gauge.X, gy = gauge.Y, gw = gauge.Width, gh = gauge.Height;
-    for (const ElementState& element : gauge.Elements) {
-        const ElementRecord* record = element.Element;
-        const int x = gx + record->X;
-        const int y = gy + record->Y;
-        switch (record->Kind) {
-        case ElementStaticImage:
-            shown.push_back(Shown(element.Pictures[0], nullptr, x, y, gx, gy, gw, gh));
-            break;
-        case ElementSlidingImage:
-            shown.push_back(Shown(element.Pictures[0], nullptr, gx + element.PlaceX,
-                                  gy + element.PlaceY, gx, gy, gw, gh));
-            break;
-        case ElementIcon:
-            if (element.IconPicture >= 0)
-                shown.push_back(
-                    Shown(element.Pictures[element.IconPicture], nullptr, x, y, gx, gy, gw, gh));
-            break;
-        case ElementMovingImage: {
-            // The strip shows through the mask's window only, clipped to the gauge.
-            const int left = std::max(x, gx), top = std::max(y, gy);
-            const int right = std::min(x + element.Mask->Width, gx + gw);
-            const int bottom = std::min(y + element.Mask->Height, gy + gh);
-            shown.push_back(Shown(element.Pictures[0], nullptr, x + element.PlaceX,
-                                  y + element.PlaceY, left, top, std::max(0, right - left),
-                                  std::max(0, bottom - top)));
-            shown.push_back(Shown(nullptr, element.Mask, x, y, gx, gy, gw, gh));
-            break;
-        }
-        default:
-            break;
-        }
-    }
-}
-
-} // namespace
-
-bool Bench::ShownPictures(std::vector<ShownPicture>& shown, std::string& error) const {
-    shown.clear();
-    for (const auto& gauge : Gauges) {
-        if (!gauge->Surface.empty()) {
-            error = "gauge " + std::to_string(gauge->Number) + " is drawn scaled";
-            return false;
-        }
-        AddShownElements(*gauge, shown);
-    }
-    return true;
 }
 
 } // namespace bench

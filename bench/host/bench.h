@@ -146,6 +146,11 @@ class Bench {
     void PaintWindows(const PanelDescription& panel);
     Backdrop CurrentBackdrop() const;
     void Compose();
+    // Gauge `number` (1 = first added), or null when there is none so numbered.
+    GaugeInstance* Numbered(int number) const;
+    // The topmost gauge over panel pixel (x, y), 0 for none, and the pixel's centre in the size
+    // its mouse areas were installed against.
+    int GaugeAtPanel(int x, int y, double& localX, double& localY) const;
     // The gauges as the composer takes them, in drawing order.
     GaugeList& Layers();
 

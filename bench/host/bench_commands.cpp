@@ -78,13 +78,6 @@ bool MakeGaugeClick(const ScenarioArguments& arguments, ScenarioStep& step,
     return true;
 }
 
-bool SameNameAnyCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The gauge a press names, by name (any case) or number; -1 with `reason` set when there is none.
 int PressedGauge(const std::string& word, const ScenarioGauges& gauges, std::string& reason) {
     int64_t number = 0;
@@ -93,7 +86,7 @@ int PressedGauge(const std::string& word, const ScenarioGauges& gauges, std::str
             return static_cast<int>(number);
     } else {
         for (size_t i = 0; i < gauges.size(); ++i)
-            if (SameNameAnyCase(gauges[i].Name, word))
+            if (SameWordAnyCase(gauges[i].Name, word))
                 return static_cast<int>(i) + 1;
     }
     std::string names;

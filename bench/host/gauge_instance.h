@@ -82,6 +82,15 @@ struct HostState {
 };
 
 HostState& Host();
+
+// Sets the gauge that the services act on for the length of one call into the module.
+class Driving {
+  public:
+    explicit Driving(GaugeInstance& gauge) { Host().Current = &gauge; }
+    ~Driving() { Host().Current = nullptr; }
+    Driving(const Driving&) = delete;
+    Driving& operator=(const Driving&) = delete;
+};
 HostFunctionTable* ServiceTable();
 double VariableValue(int32_t id);
 
