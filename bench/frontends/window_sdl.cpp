@@ -11,14 +11,14 @@
 #include "pixel_font.h"
 #include "run_tick.h"
 #include "scenario_recorder.h"
+#include "sdl_display.h"
+#include "sdl_key_names.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -50,87 +50,11 @@ struct Window {
     }
 };
 
-bool Configured(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-bool DisplayConfigured() {
-    return Configured("DISPLAY") || Configured("WAYLAND_DISPLAY");
-}
-
-// Only drivers that show a window on a screen count: SDL may otherwise fall back to one that
-// draws nowhere, and the bench would run unseen until killed.
-bool ShowsOnScreen(const char* driver) {
-    const std::string name = driver != nullptr ? driver : "";
-    return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
-}
-
-// Brings up SDL's video for the display the environment names. False, with one line said, when
-// there is none to be had, so that the run goes on headless.
-bool StartVideo(std::ostream& err) {
-    if (!DisplayConfigured())
-        return false;
-    // The bench's own SIGINT and SIGTERM handlers stay in place.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Only the systems the environment names are tried, so a stale DISPLAY does not lead SDL
-    // on to a Wayland attempt and its complaints.
-    if (!Configured("SDL_VIDEODRIVER"))
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
-                                Configured("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
-                                SDL_HINT_OVERRIDE);
-    SDL_SetMainReady();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        err << "gaugebench: cannot open a window (" << SDL_GetError() << "); running headless\n";
-        return false;
-    }
-    if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
-        err << "gaugebench: cannot open a window (video driver " << SDL_GetCurrentVideoDriver()
-            << " shows nothing); running headless\n";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
-    }
-    return true;
-}
-
 constexpr int HandCursorNumber = 5;
 constexpr uint32_t ScriptedMouse = 0x5C41; // marks a scenario's clicks, which are not recorded
 constexpr int FeedbackTicks = 3;           // how long a clicked area stays outlined
 constexpr int MaxZoom = 16;
 constexpr uint32_t FeedbackColour = PackRgba(255, 214, 64);
-
-// The bench's key names (controls_file.h) of SDL's keys; empty for keys that have none.
-std::string KeyName(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z)
-        return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
-        return "KP_" + std::string(1, static_cast<char>('1' + (key - SDLK_KP_1)));
-    if (key >= SDLK_F2 && key <= SDLK_F12)
-        return "F" + std::to_string(2 + (key - SDLK_F2));
-    static const std::map<SDL_Keycode, const char*> named = {
-        {SDLK_KP_0, "KP_0"},
-        {SDLK_KP_ENTER, "KP_Enter"},
-        {SDLK_KP_PERIOD, "KP_Period"},
-        {SDLK_RETURN, "Return"},
-        {SDLK_BACKSPACE, "Backspace"},
-        {SDLK_DELETE, "Delete"},
-        {SDLK_INSERT, "Insert"},
-        {SDLK_HOME, "Home"},
-        {SDLK_END, "End"},
-        {SDLK_LEFT, "Left"},
-        {SDLK_RIGHT, "Right"},
-        {SDLK_UP, "Up"},
-        {SDLK_DOWN, "Down"},
-        {SDLK_PAGEUP, "PageUp"},
-        {SDLK_PAGEDOWN, "PageDown"},
-        {SDLK_SPACE, "Space"},
-        {SDLK_TAB, "Tab"},
-    };
-    const auto found = named.find(key);
-    return found != named.end() ? found->second : "";
-}
 
 // The running window: the bench, what the person does, and what is drawn over the frame.
 class Session : public WindowView {
@@ -513,14 +437,6 @@ int RunWindowWithHook(Bench& bench, const Scenario& scenario, World* world,
 }
 
 namespace {
-
-// Without a window, asked for or possible (no display is named: a run over ssh), SDL's dummy
-// audio driver opens no device, so nothing is heard and no audio thread is waited for at exit.
-// An audio driver the environment names (say "disk") is kept.
-void MuteUnlessShown(bool windowWanted) {
-    if ((!windowWanted || !DisplayConfigured()) && !Configured("SDL_AUDIODRIVER"))
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-}
 
 int RunWindow(Bench& bench, const Scenario& scenario, World* world, const RunOptions& options,
               std::ostream& out, std::ostream& err) {
