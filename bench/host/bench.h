@@ -20,6 +20,7 @@
 #include "drawn_gauge.h"
 #include "panel.h"
 #include "panel_file.h"
+#include "sim_variables.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,6 @@
 
 namespace bench {
 
-inline constexpr int32_t TickCounterVariable = 1;
 
 // Picture `number` as the bytes of a whole BMP file; false when there is no such picture.
 using PictureLookup = std::function<bool(int32_t number, std::vector<uint8_t>& bmpFile)>;

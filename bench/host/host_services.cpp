@@ -159,7 +159,7 @@ HostFunctionTable* ServiceTable() {
 }
 
 double VariableValue(int32_t id) {
-    if (id == TickCounterVariable)
+    if (id == sim::TickCounter)
         return static_cast<double>(Host().Tick);
     const auto* variables = Host().Variables;
     if (variables == nullptr)
