@@ -87,10 +87,10 @@ Icon NorthSouthLetters = MakeUnitIcon(unit::NorthSouthLetters, LetterFlags, sim:
                                       NorthSouthLettersCallback, NorthSouthChildren);
 Icon ModeKnob =
     MakeUnitIcon(unit::ModeKnob, KnobFlags, sim::TickCounter, ModeKnobCallback, ModeKnobChildren);
-Icon DataKnob =
-    MakeUnitIcon(unit::DataKnob, KnobFlags, sim::Heading, DataSelectorKnobCallback, DataKnobChildren);
-Icon InsertButton =
-    MakeUnitIcon(unit::InsertButton, LampFlags, sim::NoVariable, InsertButtonCallback, InsertChildren);
+Icon DataKnob = MakeUnitIcon(unit::DataKnob, KnobFlags, sim::Heading, DataSelectorKnobCallback,
+                             DataKnobChildren);
+Icon InsertButton = MakeUnitIcon(unit::InsertButton, LampFlags, sim::NoVariable,
+                                 InsertButtonCallback, InsertChildren);
 Icon TrackChangeButton = MakeUnitIcon(unit::TrackChangeButton, LampFlags, sim::NoVariable,
                                       TrackChangeButtonCallback, TrackChangeChildren);
 Icon HoldButton =
@@ -98,8 +98,8 @@ Icon HoldButton =
 Icon AlertLamp =
     MakeUnitIcon(unit::AlertLamp, LampFlags, sim::TickCounter, AlertLampCallback, AlertChildren);
 
-Icon LeftUpperDot2 = MakeUnitIcon(unit::LeftUpperDot2, LampFlags, sim::NoVariable, LeftUpperDot2Callback,
-                                  LeftUpperDot2Children);
+Icon LeftUpperDot2 = MakeUnitIcon(unit::LeftUpperDot2, LampFlags, sim::NoVariable,
+                                  LeftUpperDot2Callback, LeftUpperDot2Children);
 MovingImage ToDigit = MakeStrip(unit::ToDigit, sim::Heading, ToDigitCallback, ToDigitChildren);
 MovingImage FromDigit =
     MakeStrip(unit::FromDigit, sim::Heading, FromDigitCallback, FromDigitChildren);
@@ -126,7 +126,8 @@ MovingImage LeftDigit3 =
     MakeStrip(unit::LeftDigits[2], sim::NoVariable, LeftDigit3Callback, LeftDigit3Children);
 MovingImage LeftDigit4 =
     MakeStrip(unit::LeftDigits[3], sim::NoVariable, LeftDigit4Callback, LeftDigit4Children);
-MovingImage LeftDigit5 = MakeStrip(unit::LeftDigits[4], sim::NoVariable, LeftDigit5Callback, nullptr);
+MovingImage LeftDigit5 =
+    MakeStrip(unit::LeftDigits[4], sim::NoVariable, LeftDigit5Callback, nullptr);
 
 Icon LeftUpperDot5 =
     MakeUnitIcon(unit::LeftUpperDot5, LampFlags, sim::NoVariable, LeftUpperDot5Callback, nullptr);

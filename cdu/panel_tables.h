@@ -20,4 +20,3 @@ extern MouseArea VeldraMouseAreas[VeldraMouseAreaCount];
 
 // Condition list of every element: the pair (1, 2), then the closing pair (0, 0).
 extern const OneConditionList VeldraElementConditions;
-

@@ -22,7 +22,7 @@ enum HostVariableSlot : int {
 
 // Identifiers by slot: each record's load value is its identifier with everything else 0.
 inline constexpr int32_t HostVariableIds[HostVariableCount] = {
-    sim::Bound47, sim::Bound48, sim::Bound4A, sim::Heading,   sim::Bound52,   sim::Bound53,
+    sim::Bound47, sim::Bound48, sim::Bound4A, sim::Heading,  sim::Bound52,   sim::Bound53,
     sim::Bound54, sim::Bound55, sim::Track,   sim::Airspeed, sim::WindSpeed, sim::WindDirection};
 
 // Identifiers in the order that initialize binds them.

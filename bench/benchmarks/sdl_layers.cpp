@@ -26,7 +26,6 @@ uint32_t UnusedColour(const std::vector<uint32_t>& argbPixels) {
     return key;
 }
 
-
 // An ARGB8888 surface of the given pixels where `keep[i]` is false for see-through ones.
 SurfacePointer KeyedSurface(int width, int height, std::vector<uint32_t> argb,
                             const std::vector<bool>& keep) {
@@ -90,14 +89,13 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
     return result;
 }
 
-
 } // namespace
 
 void SdlPanel::Add(const bench::ShownPicture& shown, const SDL_Rect& frameRect) {
     const SDL_Rect clip =
         Intersection({shown.ClipX, shown.ClipY, shown.ClipWidth, shown.ClipHeight}, frameRect);
-    SurfacePointer surface = shown.Picture != nullptr ? PictureSurface(*shown.Picture)
-                                                      : DrawOverSurface(*shown.Mask);
+    SurfacePointer surface =
+        shown.Picture != nullptr ? PictureSurface(*shown.Picture) : DrawOverSurface(*shown.Mask);
     Layers.push_back({Keep(std::move(surface)), shown.X, shown.Y, clip});
 }
 
@@ -127,7 +125,6 @@ bool BuildSdlPanel(const bench::Bench& bench, uint32_t panelBackground, SdlPanel
     }
     return true;
 }
-
 
 void ClearSdlFrame(SDL_Surface* frame, uint32_t colour, Clearing clearing) {
     if (clearing == Clearing::SdlFillRect) {

@@ -43,8 +43,7 @@ struct ScenarioCommand {
     const char* Name;
     const char* Usage;
     int ArgumentCount;
-    std::function<bool(const ScenarioArguments& arguments, ScenarioStep& step,
-                       std::string& reason)>
+    std::function<bool(const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason)>
         Make;
     std::function<bool(const ScenarioArguments& arguments, const ScenarioGauges& gauges,
                        ScenarioStep& step, std::string& reason)>

@@ -3,8 +3,8 @@
 
 #include "bench.h"
 #include "scenario.h"
-#include "world.h"
 #include "stop_signal.h"
+#include "world.h"
 
 #include <iosfwd>
 

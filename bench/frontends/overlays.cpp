@@ -45,9 +45,9 @@ std::vector<std::string> HelpLines(const Bench& bench, double timeScale) {
     }
     std::ostringstream scale;
     scale << "[ ] TIME SCALE HALF/DOUBLE (NOW X" << timeScale << ")";
-    for (const std::string& line : {std::string(), std::string("F1 HELP   + - ZOOM"), scale.str(),
-                                    std::string("ESC OR CTRL-Q QUIT"),
-                                    std::string("KEYS GO TO THE GAUGE UNDER THE POINTER")})
+    for (const std::string& line :
+         {std::string(), std::string("F1 HELP   + - ZOOM"), scale.str(),
+          std::string("ESC OR CTRL-Q QUIT"), std::string("KEYS GO TO THE GAUGE UNDER THE POINTER")})
         lines.push_back(line);
     return lines;
 }

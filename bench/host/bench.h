@@ -14,8 +14,8 @@
 // argument, so they reach the one live bench.
 #pragma once
 
-#include "compose.h"
 #include "bench_limits.h"
+#include "compose.h"
 #include "controls_file.h"
 #include "drawn_gauge.h"
 #include "panel.h"
@@ -30,7 +30,6 @@
 #include <vector>
 
 namespace bench {
-
 
 // Picture `number` as the bytes of a whole BMP file; false when there is no such picture.
 using PictureLookup = std::function<bool(int32_t number, std::vector<uint8_t>& bmpFile)>;

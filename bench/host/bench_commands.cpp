@@ -37,10 +37,10 @@ bool MakeSet(const ScenarioArguments& arguments, ScenarioStep& step, std::string
 
 bool MakeRamp(const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason) {
     int32_t id = 0;
-    if (!VariableId(arguments[0], id) || !MakeLineStep(arguments[1], arguments[2], arguments[3], step,
-                                                   [id](ScenarioTarget& target, double value) {
-                                                       target.Gauges.SetVariable(id, value);
-                                                   })) {
+    if (!VariableId(arguments[0], id) ||
+        !MakeLineStep(
+            arguments[1], arguments[2], arguments[3], step,
+            [id](ScenarioTarget& target, double value) { target.Gauges.SetVariable(id, value); })) {
         reason = "ramp needs a variable id, two finite numbers and a duration above 0 seconds";
         return false;
     }
@@ -61,8 +61,7 @@ bool MakeClick(const ScenarioArguments& arguments, ScenarioStep& step, std::stri
     return true;
 }
 
-bool MakeGaugeClick(const ScenarioArguments& arguments, ScenarioStep& step,
-                    std::string& reason) {
+bool MakeGaugeClick(const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason) {
     int64_t gauge = 0;
     double x = 0.0, y = 0.0;
     if (!ParseInteger(arguments[0], gauge) || gauge < 1 || gauge > 1000 ||
@@ -96,8 +95,8 @@ int PressedGauge(const std::string& word, const ScenarioGauges& gauges, std::str
     return -1;
 }
 
-bool MakePress(const ScenarioArguments& arguments, const ScenarioGauges& gauges,
-               ScenarioStep& step, std::string& reason) {
+bool MakePress(const ScenarioArguments& arguments, const ScenarioGauges& gauges, ScenarioStep& step,
+               std::string& reason) {
     const int gauge = PressedGauge(arguments[0], gauges, reason);
     if (gauge < 0)
         return false;

@@ -1,8 +1,8 @@
 // The demo flight on the default panel: at every tick the frame composed from the damaged
 // rectangles equals a full redraw of the same tick, pixel for pixel.
 #include "bench.h"
-#include "bitmap8.h"
 #include "bench_commands.h"
+#include "bitmap8.h"
 #include "ins_world.h"
 #include "sim_folder.h"
 #include "whole_file.h"

@@ -1,9 +1,9 @@
 // The bench's flight: scenario commands as pilots write them, and a headless flight in which
 // the INS computer flies a keyed route over the shared records and the gauges' variables follow.
 #include "bench.h"
+#include "bench_commands.h"
 #include "geodesy.h"
 #include "ins_source.h"
-#include "bench_commands.h"
 #include "ins_world.h"
 #include "shared_block.h"
 
@@ -46,7 +46,8 @@ TEST(FlightScenario, CommandsAreReadAsPilotsWriteThem) {
     for (const ScenarioLine& line : lines) {
         Scenario scenario;
         std::string error;
-        const bool parsed = ParseScenario(std::string("\n") + line.Text, "flight", scenario, error, {}, &world);
+        const bool parsed =
+            ParseScenario(std::string("\n") + line.Text, "flight", scenario, error, {}, &world);
         if (*line.Error == '\0') {
             EXPECT_TRUE(parsed) << line.Text << ": " << error;
         } else {

@@ -1,9 +1,9 @@
 // Fuzz target of the scenario file: any text is parsed into steps or refused with one line; a
 // refusal leaves the caller's scenario as it was. "press" knows VELDRA's controls (gauge 1,
 // from module/VELDRA.controls) and a gauge without a controls file (gauge 2, Ball).
+#include "bench_commands.h"
 #include "controls_file.h"
 #include "fuzz_checks.h"
-#include "bench_commands.h"
 #include "ins_world.h"
 
 #include <cstdint>

@@ -5,10 +5,10 @@
 
 #include "bench.h"
 #include "bench_commands.h"
-#include "ins_world.h"
 #include "host_calls.h"
 #include "host_variables.h"
 #include "ins_source.h"
+#include "ins_world.h"
 #include "panel_tables.h"
 #include "veldra_pictures.h"
 
