@@ -60,9 +60,10 @@ const PictureFile SkytapeFiles[] = {
 
 // The folder's pictures as <resource number> <file> pairs for add_gauge_module's BITMAPS.
 std::string PicturesCmakeText(const std::string& variable, std::span<const PictureFile> files) {
-    std::string text = "# Written by gaugepics: the pictures as <resource number> <file> pairs for\n"
-                       "# add_gauge_module's BITMAPS argument.\nset(" +
-                       variable + "\n";
+    std::string text =
+        "# Written by gaugepics: the pictures as <resource number> <file> pairs for\n"
+        "# add_gauge_module's BITMAPS argument.\nset(" +
+        variable + "\n";
     for (const PictureFile& file : files)
         text += "    " + std::to_string(file.Resource) + " ${CMAKE_CURRENT_LIST_DIR}/" +
                 file.FileName + "\n";
