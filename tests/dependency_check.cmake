@@ -83,7 +83,8 @@ endforeach()
 foreach(room IN LISTS bench_rooms)
     forbid(${room} "ins_core;veldra_core;cdu_core" "the bench must not link the module's state")
 endforeach()
-set(ins_world_targets ins_world flight nav ins_records ins_shared_records shared_block)
+set(ins_world_targets ins_world flight nav flight_plans ins_records ins_shared_records
+                      shared_block)
 foreach(room bench_render bench_files bench_host bench_frontends bench_window gaugebench_plain)
     forbid(${room} "${ins_world_targets}"
            "only the INS world knows VELDRA's world; the rest of the bench runs any gauge")
