@@ -19,6 +19,8 @@
  *   west. Waypoint flags are doubles (1.0, 0.0), present-position flags 32-bit integers.
  * - VELDRA reads the SOURCE fields once a second; keep them current to within a second.
  *   DistanceToGo is in NM: VELDRA shows its fall per hour as GS and distance / GS as TIME.
+ * - StatusCode 21 (ours, insnav's): no aircraft data; the simulator is silent, paused or gone,
+ *   and the other SOURCE fields keep the values its last good data gave.
  */
 #ifndef VELDRA_INS_RECORDS_H
 #define VELDRA_INS_RECORDS_H

@@ -1,10 +1,10 @@
 // insnav: VELDRA's navigation source as a program of its own. Opens "TORV_VELDRA" and
 // "insxferx" by name, flies an aircraft with the INS computer in real time times a scale, and
-// prints one status line a second.
+// prints one status line a second. The aircraft is our own or a simulator's (--source).
 #include "command_line.h"
-#include "navigated_flight.h"
 #include "pilot_notation.h"
 #include "shared_block.h"
+#include "source_options.h"
 
 #include <chrono>
 #include <csignal>
@@ -31,9 +31,10 @@ struct Options {
     std::string Autopilot = "nav";
     double TimeScale = 1;
     double Seconds = 0; // 0: until Ctrl-C
+    SourceChoice Source;
 };
 
-bool ParseFlight(const Options& options, NavigatedFlight& flight) {
+bool ParseFlight(const Options& options, SourceOptions& flight) {
     const auto position = ParsePosition(options.Position);
     const auto heading = ParseCourse(options.Heading);
     const auto wind = ParseWind(options.Wind);
@@ -46,19 +47,29 @@ bool ParseFlight(const Options& options, NavigatedFlight& flight) {
     }
     const AutopilotMode mode =
         options.Autopilot == "heading" ? AutopilotMode::Heading : AutopilotMode::Nav;
-    flight = StartFlight(*position, *heading, options.TrueAirspeed, *wind, mode);
+    flight.Kind = options.Source.Kind;
+    flight.Position = *position;
+    flight.Heading = *heading;
+    flight.TrueAirspeed = options.TrueAirspeed;
+    flight.Wind = *wind;
+    flight.Mode = mode;
+    flight.Listen = options.Source.Listen;
+    flight.Port = static_cast<uint16_t>(options.Source.Port);
     return true;
 }
 
-void PrintStatus(const NavigatedFlight& flight, const InsState& ins) {
-    const long seconds = static_cast<long>(flight.Seconds);
-    const InsSteering& s = flight.Steering;
+void PrintStatus(const AircraftSource& source, const SourcedNavigation& navigation,
+                 const SourceChoice& choice, const InsState& ins) {
+    const long seconds = static_cast<long>(navigation.Seconds);
+    const InsSteering& s = navigation.Steering;
+    const AircraftState& plane = navigation.Reading.State;
     std::printf(
-        "%02ld:%02ld:%02ld %s HDG %03.0f TK %03.0f GS %3.0f | LEG %d-%d DTK %03d XTK %.1f%s "
+        "%02ld:%02ld:%02ld %s%s HDG %03.0f TK %03.0f GS %3.0f | LEG %d-%d DTK %03d XTK %.1f%s "
         "DIS %.1f STS %d\n",
         seconds / 3600, seconds / 60 % 60, seconds % 60,
-        FormatPosition(flight.Plane.Position).c_str(), flight.Plane.Heading,
-        flight.Plane.GroundTrack, flight.Plane.GroundSpeed, ReadShared(ins.FromWpt),
+        SourceStatusText(source, navigation, choice).c_str(),
+        FormatPosition(plane.Position).c_str(), plane.TrueHeading, plane.GroundTrack,
+        plane.GroundSpeed, ReadShared(ins.FromWpt),
         ReadShared(ins.ToWpt), ReadShared(ins.DesiredTrack), ReadShared(ins.CrossTrack),
         ReadShared(ins.XtkSide) == 1   ? "L"
         : ReadShared(ins.XtkSide) == 2 ? "R"
@@ -69,8 +80,8 @@ void PrintStatus(const NavigatedFlight& flight, const InsState& ins) {
 
 // Flies until the bounded run ends or a stop is asked for: each real 1/18 s the flight moves on
 // by the scaled time, in ticks of at most 1/18 s of simulated time.
-void Fly(NavigatedFlight& flight, double timeScale, double runSeconds, InsState& ins,
-         InsTransfer& transfer) {
+void Fly(AircraftSource& source, SourcedNavigation& navigation, const SourceChoice& choice,
+         double timeScale, double runSeconds, InsState& ins, InsTransfer& transfer) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto frame = std::chrono::duration<double>(TickSeconds);
@@ -84,18 +95,18 @@ void Fly(NavigatedFlight& flight, double timeScale, double runSeconds, InsState&
         owed += TickSeconds * timeScale;
         while (owed > 1e-9) {
             const double step = owed < TickSeconds ? owed : TickSeconds;
-            StepNavigatedFlight(flight, step, ins, transfer);
+            StepSourcedNavigation(navigation, source, step, ins, transfer);
             owed -= step;
         }
         if (static_cast<long>(realSeconds) != lastPrinted) {
             lastPrinted = static_cast<long>(realSeconds);
-            PrintStatus(flight, ins);
+            PrintStatus(source, navigation, choice, ins);
         }
         ++frames;
         std::this_thread::sleep_until(start +
                                       std::chrono::duration_cast<Clock::duration>(frame * frames));
     }
-    PrintStatus(flight, ins);
+    PrintStatus(source, navigation, choice, ins);
 }
 
 int Run(int argc, char** argv) {
@@ -120,6 +131,7 @@ int Run(int argc, char** argv) {
     app.add_option("--seconds", options.Seconds, "Stop after this many real seconds (0: never)")
         ->check(CLI::Range(0.0, 1e7))
         ->capture_default_str();
+    AddSourceOptions(app, options.Source);
     app.add_option("--ins-block", options.InsBlock, "Name of the InsState block")
         ->capture_default_str();
     app.add_option("--transfer-block", options.TransferBlock, "Name of the InsTransfer block")
@@ -127,9 +139,17 @@ int Run(int argc, char** argv) {
     if (const auto code = ParseCommandLine(app, argc, argv))
         return *code;
 
-    NavigatedFlight flight;
+    SourceOptions flight;
     if (!ParseFlight(options, flight))
         return 1;
+    std::string error;
+    const auto source = MakeAircraftSource(flight, error);
+    if (!source) {
+        std::fprintf(stderr, "insnav: %s\n", error.c_str());
+        return 1;
+    }
+    SourcedNavigation navigation;
+    navigation.Couple = options.Source.Couple;
     void* insView = MapSharedBlock(CreateSharedBlock(sizeof(InsState), options.InsBlock.c_str()));
     void* transferView =
         MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), options.TransferBlock.c_str()));
@@ -140,7 +160,9 @@ int Run(int argc, char** argv) {
     }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    Fly(flight, options.TimeScale, options.Seconds, *static_cast<InsState*>(insView),
+    const double timeScale = FliesInRealTime(options.Source) ? 1.0 : options.TimeScale;
+    Fly(*source, navigation, options.Source, timeScale, options.Seconds,
+        *static_cast<InsState*>(insView),
         *static_cast<InsTransfer*>(transferView));
     UnmapSharedBlock(insView);
     UnmapSharedBlock(transferView);
