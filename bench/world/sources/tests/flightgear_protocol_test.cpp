@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -121,6 +125,59 @@ TEST(CouplingLine, CarriesTheTrueHeadingAndTheLock) {
     for (const char* bad : {"", "350.00,5.00", "350.00,5.00,dg-heading-hold", "nan,5,true-heading-hold",
                             "400,5,true-heading-hold"})
         EXPECT_FALSE(ParseCouplingLine(bad, heading)) << bad;
+}
+
+struct Chunk {
+    std::string Type;
+    std::string Format;
+};
+
+// The chunks of a protocol file we ship, in order.
+std::vector<Chunk> ChunksOf(const std::string& file) {
+    std::ifstream in(std::string(FLIGHTGEAR_PROTOCOLS) + "/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    static const std::regex chunk(
+        "<chunk>[^]*?<type>([a-z]+)</type>[^]*?<format>([^<]*)</format>[^]*?</chunk>");
+    std::vector<Chunk> chunks;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), chunk); it != std::sregex_iterator();
+         ++it)
+        chunks.push_back({(*it)[1], (*it)[2]});
+    return chunks;
+}
+
+TEST(FlightGearProtocolFiles, TheOutputFileMakesLinesWeRead) {
+    // What FlightGear does with the file: each chunk's value through its format, joined by the
+    // variable separator, ended by the line separator.
+    const double values[] = {812.25, 64.1, -22.5, 271.5, 180, 5, -303, 185, 250, 20, -15.25, 1.5,
+                             1, 0};
+    const std::vector<Chunk> chunks = ChunksOf("veldra-ins.xml");
+    ASSERT_EQ(chunks.size(), std::size(values));
+    std::string line;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        char field[64];
+        if (chunks[i].Type == "bool")
+            std::snprintf(field, sizeof field, chunks[i].Format.c_str(), static_cast<int>(values[i]));
+        else
+            std::snprintf(field, sizeof field, chunks[i].Format.c_str(), values[i]);
+        line += (i > 0 ? "," : "") + std::string(field);
+    }
+    FlightGearSample sample;
+    ASSERT_EQ(ParseFlightGearLine(line + "\n", sample), LineFault::None) << line;
+    EXPECT_DOUBLE_EQ(sample.State.Position.Lat, 64.1);
+    EXPECT_DOUBLE_EQ(sample.State.MagneticVariation, -15.25);
+    EXPECT_TRUE(sample.State.OnGround);
+}
+
+TEST(FlightGearProtocolFiles, TheInputFileTakesOurCouplingLine) {
+    const std::vector<Chunk> chunks = ChunksOf("veldra-ins-in.xml");
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0].Type, "double");
+    EXPECT_EQ(chunks[1].Type, "double");
+    EXPECT_EQ(chunks[2].Type, "string");
+    const std::string line = FormatCouplingLine(12.5, 27.5);
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 2) << line;
 }
 
 TEST(Ipv4, DottedAddressesOnly) {

@@ -1,0 +1,164 @@
+// flightgear_sender: plays FlightGear for tests. A scripted aircraft (our flight model: heading,
+// true airspeed and wind) sends our state lines over UDP at a rate, steers only by the coupled
+// heading that comes back on the next port (at up to 3 degrees a second of its time), and can
+// fall silent, send garbage between good lines, and write a trace of where it truly was.
+#include "aircraft.h"
+#include "command_line.h"
+#include "flightgear_protocol.h"
+#include "pilot_notation.h"
+#include "udp_socket.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <thread>
+
+namespace {
+
+constexpr double TurnRate = 3.0; // degrees a second of simulated time
+constexpr double FeetPerSecondPerKnot = 6076.11549 / 3600.0;
+
+struct Script {
+    int Port = 5510;
+    std::string Start = "N64 00.0 W022 36.0";
+    std::string Heading = "030";
+    double TrueAirspeed = 300;
+    std::string Wind = "250/30";
+    double Variation = -15; // east positive
+    double Rate = 10;       // lines a real second
+    double TimeScale = 1;   // simulated seconds a real second
+    double Seconds = 30;    // real seconds to play
+    double SilentFrom = -1; // real seconds; the aircraft flies on, nothing is sent
+    double SilentFor = 0;
+    int GarbageEvery = 0; // a bad line after every n good ones
+    std::string Trace;    // file: real seconds, lat, lon, heading, track, coupled heading
+};
+
+struct Player {
+    Aircraft Plane;
+    double SimSeconds = 0;
+    double CoupledHeading = -1; // none yet: hold the heading
+    long Sent = 0;
+};
+
+void TakeCoupling(UdpSocket& input, Player& player) {
+    char buffer[256];
+    UdpEndpoint from;
+    while (const auto size = input.Receive(buffer, sizeof buffer - 1, from)) {
+        double heading = 0;
+        if (ParseCouplingLine(std::string_view(buffer, *size), heading))
+            player.CoupledHeading = heading;
+    }
+}
+
+void Fly(Player& player, double seconds) {
+    double change = 0;
+    if (player.CoupledHeading >= 0) {
+        const double limit = TurnRate * seconds;
+        change = std::fmax(-limit, std::fmin(limit, CourseDifference(player.CoupledHeading -
+                                                                     player.Plane.Heading)));
+    }
+    AdvanceAircraft(player.Plane, change, seconds);
+    player.SimSeconds += seconds;
+}
+
+std::string LineOf(const Player& player, double variation) {
+    FlightGearSample sample;
+    sample.SimSeconds = player.SimSeconds;
+    AircraftState& s = sample.State;
+    s.Position = player.Plane.Position;
+    s.TrueHeading = player.Plane.Heading;
+    s.GroundSpeed = player.Plane.GroundSpeed;
+    s.TrueAirspeed = player.Plane.TrueAirspeed;
+    s.Wind = player.Plane.Wind;
+    s.MagneticVariation = variation;
+    s.TurnRate = player.Plane.TurnRate;
+    const double track = player.Plane.GroundTrack * std::numbers::pi / 180.0;
+    const double speed = player.Plane.GroundSpeed * FeetPerSecondPerKnot;
+    return FormatFlightGearLine(sample, speed * std::cos(track), speed * std::sin(track));
+}
+
+int Play(const Script& script) {
+    const auto start = ParsePosition(script.Start);
+    const auto heading = ParseCourse(script.Heading);
+    const auto wind = ParseWind(script.Wind);
+    if (!start || !heading || !wind) {
+        std::fprintf(stderr, "flightgear_sender: cannot read the start, heading or wind\n");
+        return 1;
+    }
+    Player player;
+    player.Plane.Position = *start;
+    player.Plane.Heading = *heading;
+    player.Plane.TrueAirspeed = script.TrueAirspeed;
+    player.Plane.Wind = *wind;
+    SolveWindTriangle(player.Plane);
+
+    UdpSocket output;
+    UdpSocket input;
+    std::string error;
+    const auto port = static_cast<uint16_t>(script.Port);
+    if (!output.Open({0x7F000001, 0}, error) ||
+        !input.Open({0x7F000001, static_cast<uint16_t>(port + 1)}, error)) {
+        std::fprintf(stderr, "flightgear_sender: %s\n", error.c_str());
+        return 1;
+    }
+    std::FILE* trace = script.Trace.empty() ? nullptr : std::fopen(script.Trace.c_str(), "w");
+    using Clock = std::chrono::steady_clock;
+    const auto begin = Clock::now();
+    const double frame = 1.0 / script.Rate;
+    for (long n = 0; n * frame < script.Seconds; ++n) {
+        const double now = n * frame;
+        TakeCoupling(input, player);
+        Fly(player, frame * script.TimeScale);
+        const bool silent =
+            now >= script.SilentFrom && now < script.SilentFrom + script.SilentFor;
+        if (!silent) {
+            output.Send({0x7F000001, port}, LineOf(player, script.Variation));
+            ++player.Sent;
+            if (script.GarbageEvery > 0 && player.Sent % script.GarbageEvery == 0)
+                output.Send({0x7F000001, port}, "VELDRA1,1,nan,0,0,0,0,0,0,0,0,0,0,0,0\n");
+            if (trace)
+                std::fprintf(trace, "%.3f %.10f %.10f %.3f %.3f %.2f\n", now,
+                             player.Plane.Position.Lat, player.Plane.Position.Lon,
+                             player.Plane.Heading, player.Plane.GroundTrack,
+                             player.CoupledHeading);
+        }
+        std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(now + frame)));
+    }
+    if (trace)
+        std::fclose(trace);
+    return 0;
+}
+
+int Run(int argc, char** argv) {
+    CLI::App app{"Plays FlightGear for tests: a scripted aircraft sending our state lines, "
+                 "steered by the coupled heading.",
+                 "flightgear_sender"};
+    Script script;
+    app.add_option("--port", script.Port, "UDP port of insnav; coupling taken on the next")
+        ->check(CLI::Range(1, 65534));
+    app.add_option("--start", script.Start, "Start position");
+    app.add_option("--heading", script.Heading, "True heading at the start");
+    app.add_option("--tas", script.TrueAirspeed, "True airspeed, knots")->check(CLI::Range(0.0, 2000.0));
+    app.add_option("--wind", script.Wind, "Wind from/speed");
+    app.add_option("--variation", script.Variation, "Magnetic variation, east positive");
+    app.add_option("--rate", script.Rate, "Lines a second")->check(CLI::Range(1.0, 100.0));
+    app.add_option("--time-scale", script.TimeScale, "Simulated seconds a real second")
+        ->check(CLI::Range(0.1, 100.0));
+    app.add_option("--seconds", script.Seconds, "Real seconds to play")->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--silent-from", script.SilentFrom, "Real second at which it falls silent");
+    app.add_option("--silent-for", script.SilentFor, "Real seconds of silence");
+    app.add_option("--garbage-every", script.GarbageEvery, "A NaN line after every n lines");
+    app.add_option("--trace", script.Trace, "File of where the aircraft truly was");
+    if (const auto code = ParseCommandLine(app, argc, argv))
+        return *code;
+    return Play(script);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("flightgear_sender", Run, argc, argv);
+}
