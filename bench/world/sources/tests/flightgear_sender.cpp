@@ -2,10 +2,9 @@
 // true airspeed and wind) sends our state lines over UDP at a rate, steers only by the coupled
 // heading that comes back on the next port (at up to 3 degrees a second of its time), and can
 // fall silent, send garbage between good lines, and write a trace of where it truly was.
-#include "aircraft.h"
 #include "command_line.h"
 #include "flightgear_protocol.h"
-#include "pilot_notation.h"
+#include "scripted_aircraft.h"
 #include "udp_socket.h"
 
 #include <chrono>
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr double TurnRate = 3.0; // degrees a second of simulated time
 constexpr double FeetPerSecondPerKnot = 6076.11549 / 3600.0;
 
 struct Script {
@@ -35,37 +33,19 @@ struct Script {
     std::string Trace;    // file: real seconds, lat, lon, heading, track, coupled heading
 };
 
-struct Player {
-    Aircraft Plane;
-    double SimSeconds = 0;
-    double CoupledHeading = -1; // none yet: hold the heading
-    long Sent = 0;
-};
-
-void TakeCoupling(UdpSocket& input, Player& player) {
+void TakeCoupling(UdpSocket& input, ScriptedAircraft& player) {
     char buffer[256];
     UdpEndpoint from;
     while (const auto size = input.Receive(buffer, sizeof buffer - 1, from)) {
         double heading = 0;
         if (ParseCouplingLine(std::string_view(buffer, *size), heading))
-            player.CoupledHeading = heading;
+            player.SteerTo = heading;
     }
 }
 
-void Fly(Player& player, double seconds) {
-    double change = 0;
-    if (player.CoupledHeading >= 0) {
-        const double limit = TurnRate * seconds;
-        change = std::fmax(-limit, std::fmin(limit, CourseDifference(player.CoupledHeading -
-                                                                     player.Plane.Heading)));
-    }
-    AdvanceAircraft(player.Plane, change, seconds);
-    player.SimSeconds += seconds;
-}
-
-std::string LineOf(const Player& player, double variation) {
+std::string LineOf(const ScriptedAircraft& player, double variation) {
     FlightGearSample sample;
-    sample.SimSeconds = player.SimSeconds;
+    sample.SimSeconds = player.Seconds;
     AircraftState& s = sample.State;
     s.Position = player.Plane.Position;
     s.TrueHeading = player.Plane.Heading;
@@ -80,19 +60,14 @@ std::string LineOf(const Player& player, double variation) {
 }
 
 int Play(const Script& script) {
-    const auto start = ParsePosition(script.Start);
-    const auto heading = ParseCourse(script.Heading);
-    const auto wind = ParseWind(script.Wind);
-    if (!start || !heading || !wind) {
+    auto started =
+        StartScriptedAircraft(script.Start, script.Heading, script.TrueAirspeed, script.Wind);
+    if (!started) {
         std::fprintf(stderr, "flightgear_sender: cannot read the start, heading or wind\n");
         return 1;
     }
-    Player player;
-    player.Plane.Position = *start;
-    player.Plane.Heading = *heading;
-    player.Plane.TrueAirspeed = script.TrueAirspeed;
-    player.Plane.Wind = *wind;
-    SolveWindTriangle(player.Plane);
+    ScriptedAircraft& player = *started;
+    long sent = 0;
 
     UdpSocket output;
     UdpSocket input;
@@ -110,19 +85,19 @@ int Play(const Script& script) {
     for (long n = 0; n * frame < script.Seconds; ++n) {
         const double now = n * frame;
         TakeCoupling(input, player);
-        Fly(player, frame * script.TimeScale);
+        player.Fly(frame * script.TimeScale);
         const bool silent =
             now >= script.SilentFrom && now < script.SilentFrom + script.SilentFor;
         if (!silent) {
             output.Send({0x7F000001, port}, LineOf(player, script.Variation));
-            ++player.Sent;
-            if (script.GarbageEvery > 0 && player.Sent % script.GarbageEvery == 0)
+            ++sent;
+            if (script.GarbageEvery > 0 && sent % script.GarbageEvery == 0)
                 output.Send({0x7F000001, port}, "VELDRA1,1,nan,0,0,0,0,0,0,0,0,0,0,0,0\n");
             if (trace)
                 std::fprintf(trace, "%.3f %.10f %.10f %.3f %.3f %.2f\n", now,
                              player.Plane.Position.Lat, player.Plane.Position.Lon,
                              player.Plane.Heading, player.Plane.GroundTrack,
-                             player.CoupledHeading);
+                             player.SteerTo);
         }
         std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(now + frame)));
