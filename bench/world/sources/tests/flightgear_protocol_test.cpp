@@ -161,7 +161,9 @@ TEST(FlightGearProtocolFiles, TheOutputFileMakesLinesWeRead) {
             std::snprintf(field, sizeof field, chunks[i].Format.c_str(), static_cast<int>(values[i]));
         else
             std::snprintf(field, sizeof field, chunks[i].Format.c_str(), values[i]);
-        line += (i > 0 ? "," : "") + std::string(field);
+        if (i > 0)
+            line += ',';
+        line += field;
     }
     FlightGearSample sample;
     ASSERT_EQ(ParseFlightGearLine(line + "\n", sample), LineFault::None) << line;

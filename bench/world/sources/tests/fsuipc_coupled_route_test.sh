@@ -6,6 +6,10 @@
 # (SIMULATOR GONE, status 21) and the fields stand where the last served reply left them.
 # Usage: fsuipc_coupled_route_test.sh BIN_DIR TESTS_DIR RUNNER
 set -euo pipefail
+# The server's window needs a display, as FSUIPC's has one; wine draws nothing into it.
+if [[ -z "${DISPLAY:-}" ]] && command -v xvfb-run >/dev/null; then
+    exec xvfb-run -a "$0" "$@"
+fi
 bin=$1 tests=$2 runner=$3
 
 ins="fsuipc_route_ins_$$"
