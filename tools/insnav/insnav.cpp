@@ -69,8 +69,8 @@ void PrintStatus(const AircraftSource& source, const SourcedNavigation& navigati
         seconds / 3600, seconds / 60 % 60, seconds % 60,
         SourceStatusText(source, navigation, choice).c_str(),
         FormatPosition(plane.Position).c_str(), plane.TrueHeading, plane.GroundTrack,
-        plane.GroundSpeed, ReadShared(ins.FromWpt),
-        ReadShared(ins.ToWpt), ReadShared(ins.DesiredTrack), ReadShared(ins.CrossTrack),
+        plane.GroundSpeed, ReadShared(ins.FromWpt), ReadShared(ins.ToWpt),
+        ReadShared(ins.DesiredTrack), ReadShared(ins.CrossTrack),
         ReadShared(ins.XtkSide) == 1   ? "L"
         : ReadShared(ins.XtkSide) == 2 ? "R"
                                        : "",
@@ -162,8 +162,7 @@ int Run(int argc, char** argv) {
     std::signal(SIGTERM, RequestStop);
     const double timeScale = FliesInRealTime(options.Source) ? 1.0 : options.TimeScale;
     Fly(*source, navigation, options.Source, timeScale, options.Seconds,
-        *static_cast<InsState*>(insView),
-        *static_cast<InsTransfer*>(transferView));
+        *static_cast<InsState*>(insView), *static_cast<InsTransfer*>(transferView));
     UnmapSharedBlock(insView);
     UnmapSharedBlock(transferView);
     return 0;

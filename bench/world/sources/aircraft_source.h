@@ -17,8 +17,8 @@ struct AircraftState {
     double GroundTrack = 0; // true
     double GroundSpeed = 0;
     double TrueAirspeed = 0;
-    WindVelocity Wind;            // the wind at the aircraft, from (true)
-    double MagneticVariation = 0; // east positive: magnetic = true - variation
+    WindVelocity Wind;              // the wind at the aircraft, from (true)
+    double MagneticVariation = 0;   // east positive: magnetic = true - variation
     std::optional<double> TurnRate; // degrees a second, right positive, where the source has it
     std::optional<double> Sideslip; // the ball's value (simulator variable 0x45), where known
     bool OnGround = false;
@@ -63,9 +63,7 @@ class AircraftSource {
         (void)magneticVariation;
     }
 
-    virtual SourceCounters Counters() const {
-        return {};
-    }
+    virtual SourceCounters Counters() const { return {}; }
 
     // Where the data comes from, for the status line: "OWN", "FLIGHTGEAR 127.0.0.1:5510".
     virtual std::string Describe() const = 0;
@@ -82,12 +80,8 @@ class Freshness {
         SinceGood = 0;
         AnyGood = true;
     }
-    void SetPaused(bool paused) {
-        Paused = paused;
-    }
-    void SetGone(bool gone) {
-        Gone = gone;
-    }
+    void SetPaused(bool paused) { Paused = paused; }
+    void SetGone(bool gone) { Gone = gone; }
     SourceHealth Health() const;
 
   private:

@@ -39,7 +39,8 @@ std::string_view TrimLineEnd(std::string_view line) {
 }
 
 // Splits on commas into exactly `fields.size()` fields; false for any other count.
-template <std::size_t N> bool SplitFields(std::string_view line, std::array<std::string_view, N>& fields) {
+template <std::size_t N>
+bool SplitFields(std::string_view line, std::array<std::string_view, N>& fields) {
     std::size_t count = 0;
     while (true) {
         const std::size_t comma = line.find(',');
@@ -125,13 +126,12 @@ std::string FormatFlightGearLine(const FlightGearSample& sample, double northFee
                                  double eastFeetPerSecond) {
     const AircraftState& s = sample.State;
     char line[FlightGearLineMaxBytes + 1];
-    std::snprintf(line, sizeof line,
-                  "%s,%.3f,%.8f,%.8f,%.3f,%.3f,%.3f,%.3f,%.3f,%.2f,%.2f,%.3f,%.3f,%d,%d\n",
-                  std::string(FlightGearLineTag).c_str(), sample.SimSeconds, s.Position.Lat,
-                  s.Position.Lon, s.TrueHeading, s.GroundSpeed, northFeetPerSecond,
-                  eastFeetPerSecond, s.TrueAirspeed, s.Wind.FromDirection, s.Wind.Speed,
-                  s.MagneticVariation, s.TurnRate.value_or(0.0), s.OnGround ? 1 : 0,
-                  sample.Paused ? 1 : 0);
+    std::snprintf(
+        line, sizeof line, "%s,%.3f,%.8f,%.8f,%.3f,%.3f,%.3f,%.3f,%.3f,%.2f,%.2f,%.3f,%.3f,%d,%d\n",
+        std::string(FlightGearLineTag).c_str(), sample.SimSeconds, s.Position.Lat, s.Position.Lon,
+        s.TrueHeading, s.GroundSpeed, northFeetPerSecond, eastFeetPerSecond, s.TrueAirspeed,
+        s.Wind.FromDirection, s.Wind.Speed, s.MagneticVariation, s.TurnRate.value_or(0.0),
+        s.OnGround ? 1 : 0, sample.Paused ? 1 : 0);
     return line;
 }
 

@@ -17,9 +17,7 @@ class FlightGearSource : public AircraftSource {
 
     SourceReading Step(double seconds, const InsSteering& steering) override;
     void Couple(double trueHeading, double magneticVariation) override;
-    SourceCounters Counters() const override {
-        return Tally;
-    }
+    SourceCounters Counters() const override { return Tally; }
     std::string Describe() const override;
 
   private:

@@ -54,20 +54,18 @@ class Win32FsuipcLink : public FsuipcLink {
         return true;
     }
 
-    std::span<uint8_t> Block() override {
-        return {static_cast<uint8_t*>(View), IpcBlockBytes};
-    }
+    std::span<uint8_t> Block() override { return {static_cast<uint8_t*>(View), IpcBlockBytes}; }
 
     LinkResult Exchange() override {
         if (!IsWindow(Server))
             return LinkResult::Gone;
         DWORD_PTR answer = 0;
-        const LRESULT sent = SendMessageTimeoutA(Server, Message, Atom, 0, SMTO_BLOCK,
-                                                 ExchangeTimeoutMs, &answer);
+        const LRESULT sent =
+            SendMessageTimeoutA(Server, Message, Atom, 0, SMTO_BLOCK, ExchangeTimeoutMs, &answer);
         if (sent == 0)
             return IsWindow(Server) ? LinkResult::Refused : LinkResult::Gone;
         return answer == static_cast<DWORD_PTR>(IpcMessageSuccess) ? LinkResult::Served
-                                                                    : LinkResult::Refused;
+                                                                   : LinkResult::Refused;
     }
 
   private:

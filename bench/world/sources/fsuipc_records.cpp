@@ -167,8 +167,8 @@ bool AircraftFromReply(std::span<const uint8_t> data, FsuipcAircraft& aircraft) 
     const double variation = Signed16(at + 28) * 360.0 / 65536.0;
     const double windSpeed = ReadLittle16(at + 30);
     const double windFrom = ReadLittle16(at + 32) * 360.0 / 65536.0;
-    if (!(std::fabs(lat) <= 90.0) || groundSpeed > MaxSpeedKnots ||
-        trueAirspeed > MaxSpeedKnots || windSpeed > 500.0)
+    if (!(std::fabs(lat) <= 90.0) || groundSpeed > MaxSpeedKnots || trueAirspeed > MaxSpeedKnots ||
+        windSpeed > 500.0)
         return false;
     FsuipcAircraft read;
     AircraftState& s = read.State;
@@ -213,11 +213,12 @@ void StoreAircraftOffsets(const FsuipcAircraft& aircraft, std::span<uint8_t> off
     const auto low = static_cast<uint64_t>((lonUnits - static_cast<double>(high)) * TwoTo32);
     Store64(base + OffsetLongitude, static_cast<uint64_t>(high) << 32 | low);
     StoreLittle32(base + OffsetHeading, TurnFraction32(s.TrueHeading));
-    StoreLittle32(base + OffsetGroundSpeed,
-                  static_cast<uint32_t>(std::lround(s.GroundSpeed / KnotsPerMetrePerSecond * 65536.0)));
-    StoreLittle32(base + OffsetTrueAirspeed, static_cast<uint32_t>(std::lround(s.TrueAirspeed * 128.0)));
-    Store16(base + OffsetMagneticVariation,
-            static_cast<uint16_t>(static_cast<int16_t>(std::lround(s.MagneticVariation * 65536.0 / 360.0))));
+    StoreLittle32(base + OffsetGroundSpeed, static_cast<uint32_t>(std::lround(
+                                                s.GroundSpeed / KnotsPerMetrePerSecond * 65536.0)));
+    StoreLittle32(base + OffsetTrueAirspeed,
+                  static_cast<uint32_t>(std::lround(s.TrueAirspeed * 128.0)));
+    Store16(base + OffsetMagneticVariation, static_cast<uint16_t>(static_cast<int16_t>(std::lround(
+                                                s.MagneticVariation * 65536.0 / 360.0))));
     Store16(base + OffsetWindSpeed, static_cast<uint32_t>(std::lround(s.Wind.Speed)));
     Store16(base + OffsetWindDirection, TurnFraction16(s.Wind.FromDirection));
     Store16(base + OffsetOnGround, s.OnGround ? 1 : 0);
@@ -231,5 +232,6 @@ double AutopilotHeadingOf(std::span<const uint8_t> offsets) {
 }
 
 bool HeadingHoldOf(std::span<const uint8_t> offsets) {
-    return offsets.size() >= IpcOffsetBytes && ReadLittle32(offsets.data() + OffsetHeadingHold) != 0;
+    return offsets.size() >= IpcOffsetBytes &&
+           ReadLittle32(offsets.data() + OffsetHeadingHold) != 0;
 }

@@ -23,7 +23,7 @@ inline constexpr std::size_t IpcWriteHeaderBytes = 12;
 // The value the server's window procedure returns for a request it has served.
 inline constexpr intptr_t IpcMessageSuccess = 1;
 inline constexpr const char* IpcMessageName = "FsasmLib:IPC";
-inline constexpr const char* IpcServerWindowClass = "UIPCMAIN";    // FSUIPC in the simulator
+inline constexpr const char* IpcServerWindowClass = "UIPCMAIN";     // FSUIPC in the simulator
 inline constexpr const char* IpcWideClientWindowClass = "FS98MAIN"; // WideClient, as FS98
 // Our request block: far more than the records below need, far less than the servers allow.
 inline constexpr std::size_t IpcBlockBytes = 1024;

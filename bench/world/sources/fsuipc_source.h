@@ -12,16 +12,10 @@ class FsuipcSource : public AircraftSource {
   public:
     SourceReading Step(double seconds, const InsSteering& steering) override;
     void Couple(double trueHeading, double magneticVariation) override;
-    SourceCounters Counters() const override {
-        return Tally;
-    }
-    std::string Describe() const override {
-        return "FSUIPC";
-    }
+    SourceCounters Counters() const override { return Tally; }
+    std::string Describe() const override { return "FSUIPC"; }
     // Why the last connection failed, for the status line.
-    const std::string& LinkError() const {
-        return Error;
-    }
+    const std::string& LinkError() const { return Error; }
 
   private:
     void Exchange();

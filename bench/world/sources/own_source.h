@@ -11,13 +11,9 @@ class OwnSource : public AircraftSource {
               AutopilotMode mode = AutopilotMode::Nav);
 
     SourceReading Step(double seconds, const InsSteering& steering) override;
-    std::string Describe() const override {
-        return "OWN";
-    }
+    std::string Describe() const override { return "OWN"; }
 
-    const Aircraft& Plane() const {
-        return Flying;
-    }
+    const Aircraft& Plane() const { return Flying; }
 
   private:
     Aircraft Flying;

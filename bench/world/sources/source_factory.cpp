@@ -12,8 +12,8 @@ std::vector<std::string> AircraftSourceNames() {
 std::unique_ptr<AircraftSource> MakeAircraftSource(const SourceOptions& options,
                                                    std::string& error) {
     if (options.Kind == "own")
-        return std::make_unique<OwnSource>(options.Position, options.Heading,
-                                           options.TrueAirspeed, options.Wind, options.Mode);
+        return std::make_unique<OwnSource>(options.Position, options.Heading, options.TrueAirspeed,
+                                           options.Wind, options.Mode);
     if (options.Kind == "fsuipc")
         return std::make_unique<FsuipcSource>();
     if (options.Kind == "flightgear") {

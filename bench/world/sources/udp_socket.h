@@ -26,9 +26,7 @@ class UdpSocket {
 
     // Binds to `local` (port 0: any free port). False with a message the user can act on.
     bool Open(const UdpEndpoint& local, std::string& error);
-    bool IsOpen() const {
-        return Handle != InvalidHandle;
-    }
+    bool IsOpen() const { return Handle != InvalidHandle; }
 
     // The next waiting datagram into `buffer`: its size, or nothing when none waits. A datagram
     // that does not fit comes back as `size` bytes, so that a reader that allows less than

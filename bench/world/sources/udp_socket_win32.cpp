@@ -76,7 +76,8 @@ bool UdpSocket::WaitForData(double seconds) {
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(SocketOf(Handle), &readable);
-    timeval wait{static_cast<long>(seconds), static_cast<long>((seconds - static_cast<long>(seconds)) * 1e6)};
+    timeval wait{static_cast<long>(seconds),
+                 static_cast<long>((seconds - static_cast<long>(seconds)) * 1e6)};
     return select(0, &readable, nullptr, nullptr, &wait) > 0;
 }
 

@@ -122,8 +122,8 @@ TEST(CouplingLine, CarriesTheTrueHeadingAndTheLock) {
     double heading = 0;
     ASSERT_TRUE(ParseCouplingLine(line, heading));
     EXPECT_DOUBLE_EQ(heading, 350.0);
-    for (const char* bad : {"", "350.00,5.00", "350.00,5.00,dg-heading-hold", "nan,5,true-heading-hold",
-                            "400,5,true-heading-hold"})
+    for (const char* bad : {"", "350.00,5.00", "350.00,5.00,dg-heading-hold",
+                            "nan,5,true-heading-hold", "400,5,true-heading-hold"})
         EXPECT_FALSE(ParseCouplingLine(bad, heading)) << bad;
 }
 
@@ -141,8 +141,8 @@ std::vector<Chunk> ChunksOf(const std::string& file) {
     static const std::regex chunk(
         "<chunk>[^]*?<type>([a-z]+)</type>[^]*?<format>([^<]*)</format>[^]*?</chunk>");
     std::vector<Chunk> chunks;
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), chunk); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), chunk);
+         it != std::sregex_iterator(); ++it)
         chunks.push_back({(*it)[1], (*it)[2]});
     return chunks;
 }
@@ -150,15 +150,16 @@ std::vector<Chunk> ChunksOf(const std::string& file) {
 TEST(FlightGearProtocolFiles, TheOutputFileMakesLinesWeRead) {
     // What FlightGear does with the file: each chunk's value through its format, joined by the
     // variable separator, ended by the line separator.
-    const double values[] = {812.25, 64.1, -22.5, 271.5, 180, 5, -303, 185, 250, 20, -15.25, 1.5,
-                             1, 0};
+    const double values[] = {812.25, 64.1, -22.5, 271.5,  180, 5, -303,
+                             185,    250,  20,    -15.25, 1.5, 1, 0};
     const std::vector<Chunk> chunks = ChunksOf("veldra-ins.xml");
     ASSERT_EQ(chunks.size(), std::size(values));
     std::string line;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         char field[64];
         if (chunks[i].Type == "bool")
-            std::snprintf(field, sizeof field, chunks[i].Format.c_str(), static_cast<int>(values[i]));
+            std::snprintf(field, sizeof field, chunks[i].Format.c_str(),
+                          static_cast<int>(values[i]));
         else
             std::snprintf(field, sizeof field, chunks[i].Format.c_str(), values[i]);
         if (i > 0)

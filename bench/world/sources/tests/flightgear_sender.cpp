@@ -86,8 +86,7 @@ int Play(const Script& script) {
         const double now = n * frame;
         TakeCoupling(input, player);
         player.Fly(frame * script.TimeScale);
-        const bool silent =
-            now >= script.SilentFrom && now < script.SilentFrom + script.SilentFor;
+        const bool silent = now >= script.SilentFrom && now < script.SilentFrom + script.SilentFor;
         if (!silent) {
             output.Send({0x7F000001, port}, LineOf(player, script.Variation));
             ++sent;
@@ -96,8 +95,7 @@ int Play(const Script& script) {
             if (trace)
                 std::fprintf(trace, "%.3f %.10f %.10f %.3f %.3f %.2f\n", now,
                              player.Plane.Position.Lat, player.Plane.Position.Lon,
-                             player.Plane.Heading, player.Plane.GroundTrack,
-                             player.SteerTo);
+                             player.Plane.Heading, player.Plane.GroundTrack, player.SteerTo);
         }
         std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(now + frame)));
@@ -116,13 +114,15 @@ int Run(int argc, char** argv) {
         ->check(CLI::Range(1, 65534));
     app.add_option("--start", script.Start, "Start position");
     app.add_option("--heading", script.Heading, "True heading at the start");
-    app.add_option("--tas", script.TrueAirspeed, "True airspeed, knots")->check(CLI::Range(0.0, 2000.0));
+    app.add_option("--tas", script.TrueAirspeed, "True airspeed, knots")
+        ->check(CLI::Range(0.0, 2000.0));
     app.add_option("--wind", script.Wind, "Wind from/speed");
     app.add_option("--variation", script.Variation, "Magnetic variation, east positive");
     app.add_option("--rate", script.Rate, "Lines a second")->check(CLI::Range(1.0, 100.0));
     app.add_option("--time-scale", script.TimeScale, "Simulated seconds a real second")
         ->check(CLI::Range(0.1, 100.0));
-    app.add_option("--seconds", script.Seconds, "Real seconds to play")->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--seconds", script.Seconds, "Real seconds to play")
+        ->check(CLI::Range(0.0, 3600.0));
     app.add_option("--silent-from", script.SilentFrom, "Real second at which it falls silent");
     app.add_option("--silent-for", script.SilentFor, "Real seconds of silence");
     app.add_option("--garbage-every", script.GarbageEvery, "A NaN line after every n lines");

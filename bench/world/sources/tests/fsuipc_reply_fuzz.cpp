@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FsuipcAircraft aircraft;
         if (AircraftFromReply(values, aircraft)) {
             const AircraftState& s = aircraft.State;
-            Check(std::fabs(s.Position.Lat) <= 90 && std::fabs(s.Position.Lon) <= 180,
-                  "position");
+            Check(std::fabs(s.Position.Lat) <= 90 && std::fabs(s.Position.Lon) <= 180, "position");
             Check(s.GroundSpeed <= 2000 && s.TrueAirspeed <= 2000, "speed");
         }
     } else {

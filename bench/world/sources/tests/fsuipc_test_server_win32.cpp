@@ -56,8 +56,8 @@ LRESULT Serve(Server& server, ATOM atom) {
     if (view != nullptr) {
         MEMORY_BASIC_INFORMATION region{};
         if (VirtualQuery(view, &region, sizeof region) != 0)
-            served = ServeIpcRequest({static_cast<uint8_t*>(view), region.RegionSize},
-                                     server.Offsets);
+            served =
+                ServeIpcRequest({static_cast<uint8_t*>(view), region.RegionSize}, server.Offsets);
         UnmapViewOfFile(view);
     }
     CloseHandle(mapping);
@@ -81,8 +81,8 @@ HWND OpenWindow(const Script& script) {
     if (RegisterClassA(&windowClass) == 0)
         return nullptr;
     // A hidden top-level window: clients look for it with FindWindowEx from the desktop.
-    return CreateWindowA(script.WindowClass.c_str(), "VELDRA test server", WS_OVERLAPPED, 0, 0,
-                         10, 10, nullptr, nullptr, windowClass.hInstance, nullptr);
+    return CreateWindowA(script.WindowClass.c_str(), "VELDRA test server", WS_OVERLAPPED, 0, 0, 10,
+                         10, nullptr, nullptr, windowClass.hInstance, nullptr);
 }
 
 void PumpMessages() {
@@ -129,7 +129,8 @@ int Play(const Script& script) {
         }
         const bool paused = now >= script.PauseFrom && now < script.PauseFrom + script.PauseFor;
         if (HeadingHoldOf(server.Offsets))
-            aircraft.SteerTo = NormalizeCourse(AutopilotHeadingOf(server.Offsets) + script.Variation);
+            aircraft.SteerTo =
+                NormalizeCourse(AutopilotHeadingOf(server.Offsets) + script.Variation);
         if (!paused)
             aircraft.Fly(Frame * script.TimeScale);
         FsuipcAircraft state;
@@ -162,7 +163,8 @@ int Run(int argc, char** argv) {
                  "autopilot heading written to it.",
                  "fsuipc_test_server"};
     Script script;
-    app.add_option("--class", script.WindowClass, "Window class: UIPCMAIN, or FS98MAIN as WideClient");
+    app.add_option("--class", script.WindowClass,
+                   "Window class: UIPCMAIN, or FS98MAIN as WideClient");
     app.add_option("--start", script.Start, "Start position");
     app.add_option("--heading", script.Heading, "True heading at the start");
     app.add_option("--tas", script.TrueAirspeed, "True airspeed, knots");

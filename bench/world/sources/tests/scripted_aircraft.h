@@ -20,5 +20,4 @@ struct ScriptedAircraft {
 // unreadable.
 std::optional<ScriptedAircraft> StartScriptedAircraft(const std::string& position,
                                                       const std::string& heading,
-                                                      double trueAirspeed,
-                                                      const std::string& wind);
+                                                      double trueAirspeed, const std::string& wind);

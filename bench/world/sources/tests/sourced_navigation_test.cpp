@@ -44,15 +44,9 @@ class ScriptedSource : public AircraftSource {
     SourceReading Next;
     std::vector<double> CoupledHeadings;
 
-    SourceReading Step(double, const InsSteering&) override {
-        return Next;
-    }
-    void Couple(double trueHeading, double) override {
-        CoupledHeadings.push_back(trueHeading);
-    }
-    std::string Describe() const override {
-        return "SCRIPTED";
-    }
+    SourceReading Step(double, const InsSteering&) override { return Next; }
+    void Couple(double trueHeading, double) override { CoupledHeadings.push_back(trueHeading); }
+    std::string Describe() const override { return "SCRIPTED"; }
 };
 
 AircraftState StateAt(GeoPoint position, double heading = 80, double track = 75) {
