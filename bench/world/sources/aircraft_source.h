@@ -72,21 +72,22 @@ class AircraftSource {
 // The words a status line shows for a health.
 const char* HealthText(SourceHealth health);
 
-// Keeps time since the last good datum; simulator sources share it.
-class Freshness {
+// What a simulator source keeps between steps: its last good state, the time since it came,
+// whether the simulator says it is paused or gone, and what was taken and refused.
+class SimulatorFeed {
   public:
     void Advance(double seconds);
-    void Good() {
-        SinceGood = 0;
-        AnyGood = true;
-    }
-    void SetPaused(bool paused) { Paused = paused; }
+    void Take(const AircraftState& state, bool paused);
+    void Refuse() { ++Tally.Rejected; }
     void SetGone(bool gone) { Gone = gone; }
     SourceHealth Health() const;
+    SourceReading Reading() const { return SourceReading{Health(), Tally.Accepted > 0, Last}; }
+    SourceCounters Counters() const { return Tally; }
 
   private:
+    AircraftState Last;
     double SinceGood = 0;
-    bool AnyGood = false;
     bool Paused = false;
     bool Gone = false;
+    SourceCounters Tally;
 };

@@ -29,20 +29,16 @@ void FlightGearSource::TakeDatagram(std::string_view datagram, const UdpEndpoint
             continue;
         FlightGearSample sample;
         if (ParseFlightGearLine(line, sample) != LineFault::None) {
-            ++Tally.Rejected;
+            Feed.Refuse();
             continue;
         }
-        ++Tally.Accepted;
-        Last = sample;
-        HasSample = true;
+        Feed.Take(sample.State, sample.Paused);
         Simulator = from;
-        Fresh.Good();
-        Fresh.SetPaused(sample.Paused);
     }
 }
 
 SourceReading FlightGearSource::Step(double seconds, const InsSteering&) {
-    Fresh.Advance(seconds);
+    Feed.Advance(seconds);
     std::array<char, FlightGearLineMaxBytes + 2> buffer;
     for (int i = 0; i < MaxDatagramsPerStep; ++i) {
         UdpEndpoint from;
@@ -50,17 +46,17 @@ SourceReading FlightGearSource::Step(double seconds, const InsSteering&) {
         if (!size)
             break;
         if (*size > FlightGearLineMaxBytes + 1) { // a line of the longest size and its LF fit
-            ++Tally.Rejected;
+            Feed.Refuse();
             continue;
         }
         TakeDatagram(std::string_view(buffer.data(), *size), from);
     }
-    return SourceReading{Fresh.Health(), HasSample, Last.State};
+    return Feed.Reading();
 }
 
 void FlightGearSource::Couple(double trueHeading, double magneticVariation) {
-    if (!HasSample)
-        return;
+    if (Feed.Counters().Accepted == 0)
+        return; // nowhere to send it yet
     const UdpEndpoint input{Simulator.Address, static_cast<uint16_t>(Listen.Port + 1)};
     Socket.Send(input, FormatCouplingLine(trueHeading, trueHeading - magneticVariation));
 }

@@ -17,7 +17,7 @@ class FlightGearSource : public AircraftSource {
 
     SourceReading Step(double seconds, const InsSteering& steering) override;
     void Couple(double trueHeading, double magneticVariation) override;
-    SourceCounters Counters() const override { return Tally; }
+    SourceCounters Counters() const override { return Feed.Counters(); }
     std::string Describe() const override;
 
   private:
@@ -26,9 +26,6 @@ class FlightGearSource : public AircraftSource {
 
     UdpEndpoint Listen;
     UdpSocket Socket;
-    Freshness Fresh;
-    FlightGearSample Last;
-    bool HasSample = false;
+    SimulatorFeed Feed;
     UdpEndpoint Simulator; // where the last good line came from
-    SourceCounters Tally;
 };

@@ -24,6 +24,9 @@ class FsuipcLink {
     virtual LinkResult Exchange() = 0;
 };
 
+// Why this platform has no FSUIPC at all, or empty where it may have one.
+std::string FsuipcPlatformProblem();
+
 // Finds FSUIPC's window (or WideClient's) and sets up the block. Nothing, with a message that
 // says what to do, where there is no server.
 std::unique_ptr<FsuipcLink> ConnectFsuipc(std::string& error);

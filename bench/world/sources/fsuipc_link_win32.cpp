@@ -78,6 +78,10 @@ class Win32FsuipcLink : public FsuipcLink {
 
 } // namespace
 
+std::string FsuipcPlatformProblem() {
+    return "";
+}
+
 std::unique_ptr<FsuipcLink> ConnectFsuipc(std::string& error) {
     auto link = std::make_unique<Win32FsuipcLink>();
     if (!link->Open(error))

@@ -15,36 +15,36 @@ void FsuipcSource::Exchange() {
     if (result == LinkResult::Gone) {
         Link.reset();
         Error = "the simulator's FSUIPC window has gone";
-        Fresh.SetGone(true);
+        Feed.SetGone(true);
         return;
     }
     if (result != LinkResult::Served)
-        return; // silence: freshness runs out if it goes on
+        return; // silence: the feed goes stale if it goes on
     Pending.clear();
     FsuipcAircraft aircraft;
     if (ReadIpcReply(block, AircraftReads(), Data) != ReplyFault::None ||
         !AircraftFromReply(Data, aircraft)) {
-        ++Tally.Rejected;
+        Feed.Refuse();
         return;
     }
-    ++Tally.Accepted;
-    Last = aircraft;
-    HasState = true;
-    Fresh.Good();
-    Fresh.SetPaused(aircraft.Paused);
+    Feed.Take(aircraft.State, aircraft.Paused);
+}
+
+std::string FsuipcSource::Describe() const {
+    return Link || Error.empty() ? "FSUIPC" : "FSUIPC (" + Error + ")";
 }
 
 SourceReading FsuipcSource::Step(double seconds, const InsSteering&) {
-    Fresh.Advance(seconds);
+    Feed.Advance(seconds);
     SinceConnectTry += seconds;
     if (!Link && SinceConnectTry >= ReconnectSeconds) {
         SinceConnectTry = 0;
         Link = ConnectFsuipc(Error);
-        Fresh.SetGone(!Link);
+        Feed.SetGone(!Link);
     }
     if (Link)
         Exchange();
-    return SourceReading{Fresh.Health(), HasState, Last.State};
+    return Feed.Reading();
 }
 
 void FsuipcSource::Couple(double trueHeading, double magneticVariation) {

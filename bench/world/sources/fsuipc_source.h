@@ -12,21 +12,17 @@ class FsuipcSource : public AircraftSource {
   public:
     SourceReading Step(double seconds, const InsSteering& steering) override;
     void Couple(double trueHeading, double magneticVariation) override;
-    SourceCounters Counters() const override { return Tally; }
-    std::string Describe() const override { return "FSUIPC"; }
-    // Why the last connection failed, for the status line.
-    const std::string& LinkError() const { return Error; }
+    SourceCounters Counters() const override { return Feed.Counters(); }
+    // "FSUIPC", and while there is no link why not.
+    std::string Describe() const override;
 
   private:
     void Exchange();
 
     std::unique_ptr<FsuipcLink> Link;
     double SinceConnectTry = 1e9;
-    std::string Error;
-    Freshness Fresh;
-    FsuipcAircraft Last;
-    bool HasState = false;
+    std::string Error; // why the link is not there; empty while it is
+    SimulatorFeed Feed;
     std::vector<IpcWrite> Pending; // sent with the next request
     std::vector<uint8_t> Data;
-    SourceCounters Tally;
 };

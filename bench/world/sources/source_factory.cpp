@@ -14,8 +14,12 @@ std::unique_ptr<AircraftSource> MakeAircraftSource(const SourceOptions& options,
     if (options.Kind == "own")
         return std::make_unique<OwnSource>(options.Position, options.Heading, options.TrueAirspeed,
                                            options.Wind, options.Mode);
-    if (options.Kind == "fsuipc")
+    if (options.Kind == "fsuipc") {
+        error = FsuipcPlatformProblem();
+        if (!error.empty())
+            return nullptr;
         return std::make_unique<FsuipcSource>();
+    }
     if (options.Kind == "flightgear") {
         const auto address = ParseIpv4(options.Listen);
         if (!address) {

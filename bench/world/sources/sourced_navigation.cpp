@@ -35,15 +35,22 @@ const char* HealthText(SourceHealth health) {
     return "?";
 }
 
-void Freshness::Advance(double seconds) {
+void SimulatorFeed::Advance(double seconds) {
     if (seconds > 0 && std::isfinite(seconds))
         SinceGood += seconds;
 }
 
-SourceHealth Freshness::Health() const {
+void SimulatorFeed::Take(const AircraftState& state, bool paused) {
+    Last = state;
+    SinceGood = 0;
+    Paused = paused;
+    ++Tally.Accepted;
+}
+
+SourceHealth SimulatorFeed::Health() const {
     if (Gone)
         return SourceHealth::Gone;
-    if (!AnyGood)
+    if (Tally.Accepted == 0)
         return SourceHealth::Waiting;
     if (SinceGood >= SilenceSeconds)
         return SourceHealth::Silent;

@@ -4,6 +4,7 @@
 // fall silent, send garbage between good lines, and write a trace of where it truly was.
 #include "command_line.h"
 #include "flightgear_protocol.h"
+#include "own_source.h"
 #include "scripted_aircraft.h"
 #include "udp_socket.h"
 
@@ -17,20 +18,12 @@ namespace {
 
 constexpr double FeetPerSecondPerKnot = 6076.11549 / 3600.0;
 
-struct Script {
+struct Script : AircraftScript {
     int Port = 5510;
-    std::string Start = "N64 00.0 W022 36.0";
-    std::string Heading = "030";
-    double TrueAirspeed = 300;
-    std::string Wind = "250/30";
-    double Variation = -15; // east positive
     double Rate = 10;       // lines a real second
-    double TimeScale = 1;   // simulated seconds a real second
-    double Seconds = 30;    // real seconds to play
     double SilentFrom = -1; // real seconds; the aircraft flies on, nothing is sent
     double SilentFor = 0;
     int GarbageEvery = 0; // a bad line after every n good ones
-    std::string Trace;    // file: real seconds, lat, lon, heading, track, coupled heading
 };
 
 void TakeCoupling(UdpSocket& input, ScriptedAircraft& player) {
@@ -46,26 +39,17 @@ void TakeCoupling(UdpSocket& input, ScriptedAircraft& player) {
 std::string LineOf(const ScriptedAircraft& player, double variation) {
     FlightGearSample sample;
     sample.SimSeconds = player.Seconds;
-    AircraftState& s = sample.State;
-    s.Position = player.Plane.Position;
-    s.TrueHeading = player.Plane.Heading;
-    s.GroundSpeed = player.Plane.GroundSpeed;
-    s.TrueAirspeed = player.Plane.TrueAirspeed;
-    s.Wind = player.Plane.Wind;
-    s.MagneticVariation = variation;
-    s.TurnRate = player.Plane.TurnRate;
+    sample.State = StateOfAircraft(player.Plane);
+    sample.State.MagneticVariation = variation;
     const double track = player.Plane.GroundTrack * std::numbers::pi / 180.0;
     const double speed = player.Plane.GroundSpeed * FeetPerSecondPerKnot;
     return FormatFlightGearLine(sample, speed * std::cos(track), speed * std::sin(track));
 }
 
 int Play(const Script& script) {
-    auto started =
-        StartScriptedAircraft(script.Start, script.Heading, script.TrueAirspeed, script.Wind);
-    if (!started) {
-        std::fprintf(stderr, "flightgear_sender: cannot read the start, heading or wind\n");
+    auto started = StartScriptedAircraft(script);
+    if (!started)
         return 1;
-    }
     ScriptedAircraft& player = *started;
     long sent = 0;
 
@@ -112,21 +96,11 @@ int Run(int argc, char** argv) {
     Script script;
     app.add_option("--port", script.Port, "UDP port of insnav; coupling taken on the next")
         ->check(CLI::Range(1, 65534));
-    app.add_option("--start", script.Start, "Start position");
-    app.add_option("--heading", script.Heading, "True heading at the start");
-    app.add_option("--tas", script.TrueAirspeed, "True airspeed, knots")
-        ->check(CLI::Range(0.0, 2000.0));
-    app.add_option("--wind", script.Wind, "Wind from/speed");
-    app.add_option("--variation", script.Variation, "Magnetic variation, east positive");
+    AddAircraftScriptOptions(app, script);
     app.add_option("--rate", script.Rate, "Lines a second")->check(CLI::Range(1.0, 100.0));
-    app.add_option("--time-scale", script.TimeScale, "Simulated seconds a real second")
-        ->check(CLI::Range(0.1, 100.0));
-    app.add_option("--seconds", script.Seconds, "Real seconds to play")
-        ->check(CLI::Range(0.0, 3600.0));
     app.add_option("--silent-from", script.SilentFrom, "Real second at which it falls silent");
     app.add_option("--silent-for", script.SilentFor, "Real seconds of silence");
     app.add_option("--garbage-every", script.GarbageEvery, "A NaN line after every n lines");
-    app.add_option("--trace", script.Trace, "File of where the aircraft truly was");
     if (const auto code = ParseCommandLine(app, argc, argv))
         return *code;
     return Play(script);

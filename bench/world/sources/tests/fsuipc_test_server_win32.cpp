@@ -5,6 +5,7 @@
 // once heading hold is on. A trace records where it truly was and what was written.
 #include "command_line.h"
 #include "fsuipc_records.h"
+#include "own_source.h"
 #include "scripted_aircraft.h"
 
 #include <windows.h>
@@ -16,20 +17,12 @@
 
 namespace {
 
-struct Script {
+struct Script : AircraftScript {
     std::string WindowClass = IpcServerWindowClass;
-    std::string Start = "N64 00.0 W022 36.0";
-    std::string Heading = "030";
-    double TrueAirspeed = 300;
-    std::string Wind = "250/30";
-    double Variation = -15;
-    double TimeScale = 1;
-    double Seconds = 30;
     double PauseFrom = -1; // real seconds: the simulator says it is paused
     double PauseFor = 0;
     double VanishAt = -1; // real second at which the window closes for good
-    std::string Trace;
-    std::string Ready; // file written once the window is up
+    std::string Ready;    // file written once the window is up
 };
 
 struct Server {
@@ -94,12 +87,9 @@ void PumpMessages() {
 }
 
 int Play(const Script& script) {
-    auto started =
-        StartScriptedAircraft(script.Start, script.Heading, script.TrueAirspeed, script.Wind);
-    if (!started) {
-        std::fprintf(stderr, "fsuipc_test_server: cannot read the start, heading or wind\n");
+    auto started = StartScriptedAircraft(script);
+    if (!started)
         return 1;
-    }
     ScriptedAircraft& aircraft = *started;
     Server server;
     server.Flying = &aircraft;
@@ -134,11 +124,7 @@ int Play(const Script& script) {
         if (!paused)
             aircraft.Fly(Frame * script.TimeScale);
         FsuipcAircraft state;
-        state.State.Position = aircraft.Plane.Position;
-        state.State.TrueHeading = aircraft.Plane.Heading;
-        state.State.GroundSpeed = aircraft.Plane.GroundSpeed;
-        state.State.TrueAirspeed = aircraft.Plane.TrueAirspeed;
-        state.State.Wind = aircraft.Plane.Wind;
+        state.State = StateOfAircraft(aircraft.Plane);
         state.State.MagneticVariation = script.Variation;
         state.Paused = paused;
         StoreAircraftOffsets(state, server.Offsets);
@@ -165,17 +151,10 @@ int Run(int argc, char** argv) {
     Script script;
     app.add_option("--class", script.WindowClass,
                    "Window class: UIPCMAIN, or FS98MAIN as WideClient");
-    app.add_option("--start", script.Start, "Start position");
-    app.add_option("--heading", script.Heading, "True heading at the start");
-    app.add_option("--tas", script.TrueAirspeed, "True airspeed, knots");
-    app.add_option("--wind", script.Wind, "Wind from/speed");
-    app.add_option("--variation", script.Variation, "Magnetic variation, east positive");
-    app.add_option("--time-scale", script.TimeScale, "Simulated seconds a real second");
-    app.add_option("--seconds", script.Seconds, "Real seconds to serve");
+    AddAircraftScriptOptions(app, script);
     app.add_option("--pause-from", script.PauseFrom, "Real second at which it pauses");
     app.add_option("--pause-for", script.PauseFor, "Real seconds paused");
     app.add_option("--vanish-at", script.VanishAt, "Real second at which its window closes");
-    app.add_option("--trace", script.Trace, "File of where the aircraft truly was");
     app.add_option("--ready", script.Ready, "File written once the window is up");
     if (const auto code = ParseCommandLine(app, argc, argv))
         return *code;

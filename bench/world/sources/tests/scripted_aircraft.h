@@ -5,8 +5,24 @@
 
 #include "aircraft.h"
 
+#include <CLI/CLI.hpp>
+
 #include <optional>
 #include <string>
+
+// What both stand-ins are told on their command lines about the aircraft and the run.
+struct AircraftScript {
+    std::string Start = "N64 00.0 W022 36.0";
+    std::string Heading = "030";
+    double TrueAirspeed = 300;
+    std::string Wind = "250/30";
+    double Variation = -15; // east positive
+    double TimeScale = 1;   // simulated seconds a real second
+    double Seconds = 30;    // real seconds to run
+    std::string Trace;      // file of where the aircraft truly was
+};
+
+void AddAircraftScriptOptions(CLI::App& app, AircraftScript& script);
 
 struct ScriptedAircraft {
     Aircraft Plane;
@@ -16,8 +32,5 @@ struct ScriptedAircraft {
     void Fly(double seconds);
 };
 
-// From the pilot's notation: "N64 00.0 W022 36.0", "030", 300, "250/30". Nothing if any is
-// unreadable.
-std::optional<ScriptedAircraft> StartScriptedAircraft(const std::string& position,
-                                                      const std::string& heading,
-                                                      double trueAirspeed, const std::string& wind);
+// The aircraft at the script's start; nothing if its position, heading or wind is unreadable.
+std::optional<ScriptedAircraft> StartScriptedAircraft(const AircraftScript& script);

@@ -2,6 +2,7 @@
 // a silent, paused or gone simulator leaves the fields standing with the "no aircraft data"
 // status and navigation resumes by itself; a jump is followed at once; coupling sends the
 // heading that makes good the commanded track.
+#include "ins_position.h"
 #include "navigated_flight.h"
 #include "own_source.h"
 #include "sourced_navigation.h"
@@ -15,10 +16,11 @@
 namespace {
 
 void SetWaypoint(InsState& ins, int index, GeoPoint point) {
-    ins.WptLat[index] = point.Lat < 0 ? -point.Lat : point.Lat;
-    ins.WptNorth[index] = point.Lat >= 0 ? 1.0 : 0.0;
-    ins.WptLon[index] = point.Lon < 0 ? -point.Lon : point.Lon;
-    ins.WptEast[index] = point.Lon >= 0 ? 1.0 : 0.0;
+    const InsPosition keyed = ToInsPosition(point);
+    ins.WptLat[index] = keyed.LatMagnitude;
+    ins.WptNorth[index] = keyed.North;
+    ins.WptLon[index] = keyed.LonMagnitude;
+    ins.WptEast[index] = keyed.East;
 }
 
 // Three waypoints in AUTO, leg 1 -> 2.
@@ -197,19 +199,24 @@ TEST(CoupledHeading, MakesGoodTheCommandedTrackWithTheDrift) {
     }
 }
 
-TEST(Freshness, TwoSecondsWithoutDataIsSilence) {
-    Freshness fresh;
-    EXPECT_EQ(fresh.Health(), SourceHealth::Waiting);
-    fresh.Good();
-    fresh.Advance(1.9);
-    EXPECT_EQ(fresh.Health(), SourceHealth::Fresh);
-    fresh.Advance(0.1);
-    EXPECT_EQ(fresh.Health(), SourceHealth::Silent);
-    fresh.Good();
-    fresh.SetPaused(true);
-    EXPECT_EQ(fresh.Health(), SourceHealth::Paused);
-    fresh.SetGone(true);
-    EXPECT_EQ(fresh.Health(), SourceHealth::Gone);
+TEST(SimulatorFeed, TwoSecondsWithoutDataIsSilence) {
+    SimulatorFeed feed;
+    EXPECT_EQ(feed.Health(), SourceHealth::Waiting);
+    EXPECT_FALSE(feed.Reading().HasState);
+    feed.Take(StateAt({1, 2}), false);
+    feed.Advance(1.9);
+    EXPECT_EQ(feed.Health(), SourceHealth::Fresh);
+    feed.Advance(0.1);
+    EXPECT_EQ(feed.Health(), SourceHealth::Silent);
+    EXPECT_TRUE(feed.Reading().HasState) << "silence forgot the last good state";
+    EXPECT_EQ(feed.Reading().State.Position.Lon, 2);
+    feed.Take(StateAt({1, 3}), true);
+    EXPECT_EQ(feed.Health(), SourceHealth::Paused);
+    feed.SetGone(true);
+    EXPECT_EQ(feed.Health(), SourceHealth::Gone);
+    feed.Refuse();
+    EXPECT_EQ(feed.Counters().Accepted, 2);
+    EXPECT_EQ(feed.Counters().Rejected, 1);
 }
 
 TEST(SourceVariables, WithoutASideslipTheBallFollowsTheTurnRate) {
