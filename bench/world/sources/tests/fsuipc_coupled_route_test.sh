@@ -11,6 +11,9 @@ if [[ -z "${DISPLAY:-}" ]] && command -v xvfb-run >/dev/null; then
     exec xvfb-run -a "$0" "$@"
 fi
 bin=$1 tests=$2 runner=$3
+# A wine prefix of its own: the shared one's desktop may have been started by a test without a
+# display, and then no window can be made in it. Its server ends with the test.
+export WINEPREFIX="${HOME:-/tmp}/.cache/veldra-wine-display"
 
 ins="fsuipc_route_ins_$$"
 transfer="fsuipc_route_xfer_$$"
@@ -19,6 +22,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,7 +60,7 @@ grep -q 'FSUIPC DATA COUPLED.*LEG 2-3 .*STS 1$' <<<"$out" || fail "no leg change
 grep -q 'FSUIPC PAUSED.*STS 21$' <<<"$out" || fail "the pause was not reported"
 awk '/PAUSED.*LEG 1-2/ { paused = 1 } paused && /DATA COUPLED.*LEG 1-2 .*STS 1$/ { back = 1 }
      END { exit !back }' <<<"$out" || fail "navigation did not resume after the pause"
-tail -n 1 <<<"$out" | grep -q 'FSUIPC SIMULATOR GONE.*STS 21$' || fail "the closed window was not reported"
+tail -n 1 <<<"$out" | grep -q 'FSUIPC (no FSUIPC found.*SIMULATOR GONE.*STS 21$' || fail "the closed window was not reported"
 
 # The server saw heading hold engaged and the bug written.
 awk '$6 == 1 { held = 1 } END { exit !held }' "$work/trace.txt" || fail "heading hold never engaged"
