@@ -147,6 +147,25 @@ std::vector<Chunk> ChunksOf(const std::string& file) {
     return chunks;
 }
 
+// FlightGear refuses a file that is not well-formed XML; the slip easiest to make in ours is a
+// double hyphen (an option's spelling) inside a comment.
+TEST(FlightGearProtocolFiles, CommentsHoldNoDoubleHyphen) {
+    for (const char* file : {"veldra-ins.xml", "veldra-ins-in.xml"}) {
+        std::ifstream in(std::string(FLIGHTGEAR_PROTOCOLS) + "/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string xml = text.str();
+        ASSERT_FALSE(xml.empty()) << file;
+        for (std::size_t open = xml.find("<!--"); open != std::string::npos;
+             open = xml.find("<!--", open + 4)) {
+            const std::size_t close = xml.find("-->", open + 4);
+            ASSERT_NE(close, std::string::npos) << file << ": a comment never closed";
+            EXPECT_EQ(xml.substr(open + 4, close - open - 4).find("--"), std::string::npos)
+                << file << ": a double hyphen inside a comment";
+        }
+    }
+}
+
 TEST(FlightGearProtocolFiles, TheOutputFileMakesLinesWeRead) {
     // What FlightGear does with the file: each chunk's value through its format, joined by the
     // variable separator, ended by the line separator.
