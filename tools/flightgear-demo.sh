@@ -32,4 +32,4 @@ sleep 1
 echo "flightgear-demo: FlightGear is starting (its first position comes after 15-20 s)"
 "$build/bin/insnav" --source flightgear --couple &
 pids+=($!)
-"$build/bin/gaugebench" --sim-folder "$build"
+"$build/bin/gaugebench"
