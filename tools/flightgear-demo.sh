@@ -3,7 +3,9 @@
 # insnav coupled to it, and the bench's window showing the CDU and the heading tape on the same
 # named blocks. The route (three waypoints from the start, AUTO) is keyed for you; press keys on
 # the CDU as you like. Ctrl-C ends it all.
-# Usage: tools/flightgear-demo.sh [BUILD_DIR]   (default build/native; FlightGear from Debian)
+# Usage: tools/flightgear-demo.sh [BUILD_DIR]   (default build/native; FlightGear from Debian:
+#        cmake/install-packages.sh flightgear). Build first: cmake --build --preset native
+#        --target gaugebench veldra_gauge ball_gauge skytape_gauge click_sound insnav insprobe
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build/native}
@@ -23,7 +25,12 @@ start_fg "$work" 5510
 pids+=("$FG_PID")
 "$build/bin/insprobe" hold 86400 >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+# The holder has the blocks once what is written stays (a block nobody holds starts cleared).
+for _ in $(seq 1 100); do
+    "$build/bin/insprobe" set WptIndex 9 >/dev/null
+    [[ "$("$build/bin/insprobe" get WptIndex)" == 9 ]] && break
+    sleep 0.2
+done
 # BIKF, 10 NM on 030, then 10 NM east: N63 59.0 W022 37.0, N64 07.7 W022 26.5, N64 07.7 W022 03.5
 "$build/bin/insprobe" set 'WptLat[1]' 63.98333 'WptNorth[1]' 1 'WptLon[1]' 22.61667 'WptEast[1]' 0 \
     'WptLat[2]' 64.12833 'WptNorth[2]' 1 'WptLon[2]' 22.44167 'WptEast[2]' 0 \

@@ -29,7 +29,12 @@ start_fg "$work" "$port" --generic=file,out,10,"$work/fg-lines.txt",veldra-ins
 pids+=("$FG_PID")
 "$build/bin/insprobe" "${blocks[@]}" hold 3600 >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+# The holder has the blocks once what is written stays (a block nobody holds starts cleared).
+for _ in $(seq 1 100); do
+    "$build/bin/insprobe" "${blocks[@]}" set WptIndex 9 >/dev/null
+    [[ "$("$build/bin/insprobe" "${blocks[@]}" get WptIndex)" == 9 ]] && break
+    sleep 0.2
+done
 # From near BIKF: 8 NM on 030, then 8 NM east.
 "$build/bin/insprobe" "${blocks[@]}" set 'WptLat[1]' 63.98333 'WptNorth[1]' 1 'WptLon[1]' 22.61667 \
     'WptEast[1]' 0 'WptLat[2]' 64.09889 'WptNorth[2]' 1 'WptLon[2]' 22.47667 'WptEast[2]' 0 \
