@@ -15,6 +15,7 @@ source "$here/flightgear/flightgear-common.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
+    stop_fg "$work"
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
@@ -22,8 +23,7 @@ trap cleanup EXIT INT TERM
 
 make_fg_root "$work/root" "$here/../package/flightgear"
 start_fg "$work" 5510
-pids+=("$FG_PID")
-"$build/bin/insprobe" hold 86400 >/dev/null 2>&1 &
+"$build/bin/insprobe" hold 3600 >/dev/null 2>&1 &
 pids+=($!)
 # The holder has the blocks once what is written stays (a block nobody holds starts cleared).
 for _ in $(seq 1 100); do
@@ -39,4 +39,6 @@ done
 echo "flightgear-demo: FlightGear is starting (its first position comes after 15-20 s)"
 "$build/bin/insnav" --source flightgear --couple &
 pids+=($!)
-"$build/bin/gaugebench"
+"$build/bin/gaugebench" &
+pids+=($!)
+wait "$!"

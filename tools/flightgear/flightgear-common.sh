@@ -23,7 +23,8 @@ make_fg_root() {
     cp "$protocols"/veldra-ins.xml "$protocols"/veldra-ins-in.xml "$root/Protocol/"
 }
 
-# Starts FlightGear in the background; its pid in FG_PID. Usage: start_fg WORK PORT [ARGS...]
+# Starts FlightGear in the background: the wrapper's pid in FG_PID, FlightGear's own in
+# WORK/fgfs.pid once it runs. Usage: start_fg WORK PORT [ARGS...]
 # (PORT: insnav's; FlightGear takes the coupling on PORT + 1).
 start_fg() {
     local work=$1 port=$2
@@ -32,8 +33,10 @@ start_fg() {
     chmod 700 "$work/xdg"
     local display=()
     [[ -z "${DISPLAY:-}" ]] && display=(xvfb-run -a -s "-screen 0 640x480x24")
+    # FlightGear's own pid goes to a file: the wrappers above it do not pass a signal on.
     XDG_RUNTIME_DIR="$work/xdg" FG_HOME="${FG_HOME:-$work/home}" "${display[@]}" \
-        dbus-run-session -- "$FGFS" --fg-root="$work/root" --aircraft=ufo --airport=BIKF \
+        dbus-run-session -- sh -c 'echo $$ >"$0"; exec "$@"' "$work/fgfs.pid" \
+        "$FGFS" --fg-root="$work/root" --aircraft=ufo --airport=BIKF \
         --altitude=3000 --heading=30 --vc=150 --disable-sound --disable-terrasync \
         --disable-real-weather-fetch --disable-ai-traffic --geometry=320x240 \
         --prop:/sim/rendering/shaders/quality-level=0 \
@@ -42,4 +45,12 @@ start_fg() {
         --generic=socket,in,10,127.0.0.1,$((port + 1)),udp,veldra-ins-in \
         "$@" >"$work/fgfs.log" 2>&1 &
     FG_PID=$!
+}
+
+# Ends FlightGear and its wrappers. Usage: stop_fg WORK
+stop_fg() {
+    local work=$1
+    [[ -s "$work/fgfs.pid" ]] && kill "$(cat "$work/fgfs.pid")" 2>/dev/null
+    [[ -n "${FG_PID:-}" ]] && kill "$FG_PID" 2>/dev/null
+    return 0
 }

@@ -16,17 +16,15 @@ port=$((20000 + ($$ % 20000) * 2))
 blocks=(--ins-block "fg_real_ins_$$" --transfer-block "fg_real_xfer_$$")
 pids=()
 cleanup() {
+    stop_fg "$work"
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    pkill -P "$FG_PID" 2>/dev/null || true
     [[ -n "${KEEP:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; tail -n 20 "$work/insnav.txt" >&2; exit 1; }
 
 make_fg_root "$work/root" "$here/../../package/flightgear"
-FG_PID=0
 start_fg "$work" "$port" --generic=file,out,10,"$work/fg-lines.txt",veldra-ins
-pids+=("$FG_PID")
 "$build/bin/insprobe" "${blocks[@]}" hold 3600 >/dev/null 2>&1 &
 pids+=($!)
 # The holder has the blocks once what is written stays (a block nobody holds starts cleared).
@@ -52,8 +50,7 @@ done
 grep -q 'DATA COUPLED.*LEG 1-2 .*STS 1$' "$work/insnav.txt" || fail "never coupled on leg 1-2"
 grep -q 'DATA COUPLED.*LEG 2-3 .*STS 1$' "$work/insnav.txt" || fail "no leg change to 2-3 in AUTO"
 # Stop FlightGear: the fields stand at its last line, which its file channel holds too.
-pkill -P "$FG_PID" 2>/dev/null || true
-kill "$FG_PID" 2>/dev/null || true
+stop_fg "$work"
 sleep 3
 read -r lat north lon east <<<"$("$build/bin/insprobe" "${blocks[@]}" get PresentLat PresentNorth \
     PresentLon PresentEast | tr '\n' ' ')"
