@@ -2,6 +2,7 @@
 #include "sourced_navigation.h"
 
 #include "autopilot.h"
+#include "sim_variables.h"
 
 #include <cmath>
 
@@ -90,10 +91,10 @@ std::array<SimulatorValue, 6> SourceVariables(const AircraftState& state) {
     const double sideslip = state.Sideslip   ? *state.Sideslip
                             : state.TurnRate ? SideslipPerTurnRate * *state.TurnRate
                                              : 0.0;
-    return {{{VarHeading, state.TrueHeading},
-             {VarTrack, state.GroundTrack},
-             {VarWindSpeed, state.Wind.Speed},
-             {VarWindDirection, state.Wind.FromDirection},
-             {VarSideslip, sideslip},
-             {VarAirspeed, state.TrueAirspeed}}};
+    return {{{sim::Heading, state.TrueHeading},
+             {sim::Track, state.GroundTrack},
+             {sim::WindSpeed, state.Wind.Speed},
+             {sim::WindDirection, state.Wind.FromDirection},
+             {sim::Sideslip, sideslip},
+             {sim::Airspeed, state.TrueAirspeed}}};
 }
