@@ -1,17 +1,22 @@
-// The bench's flight: scenario commands as pilots write them, and a headless flight in which
-// the INS computer flies a keyed route over the shared records and the gauges' variables follow.
+// The bench's flight: scenario commands as pilots write them, a headless flight in which the INS
+// computer flies a keyed route over the shared records and the gauges' variables follow, and
+// the same with the aircraft taken from a simulator played over loopback UDP.
 #include "bench.h"
 #include "bench_commands.h"
+#include "flightgear_protocol.h"
+#include "fsuipc_link.h"
 #include "geodesy.h"
 #include "ins_source.h"
 #include "ins_world.h"
 #include "shared_block.h"
+#include "udp_socket.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -232,6 +237,162 @@ TEST_F(BenchFlight, PlanThatCannotBeReadStopsTheScenarioBeforeAnythingIsWritten)
     }
     EXPECT_EQ(World.PlanUnit().State, DataEntryState::NoPlan);
     EXPECT_EQ(Ins->WptLat[1], 0.0);
+}
+
+// A loopback port that nothing holds now, from a range of this process's own.
+uint16_t FreeUdpPort() {
+    for (unsigned offset = 0; offset < 1000; ++offset) {
+        const auto port = static_cast<uint16_t>(20000 + (getpid() * 7 + offset) % 30000);
+        UdpSocket probe;
+        std::string error;
+        if (probe.Open({0x7F000001, port}, error))
+            return port;
+    }
+    return 0;
+}
+
+TEST(FlightScenario, SourceCommandTakesASimulatorOrRefusesWithTheReason) {
+    // A port another program holds, and one free.
+    const uint16_t heldPort = FreeUdpPort();
+    UdpSocket holder;
+    std::string holdError;
+    ASSERT_TRUE(holder.Open({0x7F000001, heldPort}, holdError)) << holdError;
+    const std::string held = std::to_string(heldPort);
+    const std::string port = std::to_string(FreeUdpPort());
+    const std::string fsuipcProblem = FsuipcPlatformProblem();
+    const struct {
+        std::string Line;
+        std::string Error; // empty: accepted
+    } lines[] = {
+        {"0 source own", ""},
+        {"0 source flightgear port " + port, ""},
+        {"0 source flightgear port " + port + " listen 127.0.0.1 couple", ""},
+        {"0 source flightgear couple port " + port, ""},
+        {"0 source fsuipc couple", fsuipcProblem},
+        {"0 source", "expected: <time> source own | source flightgear"},
+        {"0 source own couple", "source own takes nothing more"},
+        {"0 source xplane", "there is no source \"xplane\""},
+        {"0 source flightgear port 0", "whole number from 1 to 65534"},
+        {"0 source flightgear port 65535", "whole number from 1 to 65534"},
+        {"0 source flightgear port 55x", "whole number from 1 to 65534 (the coupling goes to the next one), not \"55x\""},
+        {"0 source flightgear port", "\"port\" is none of these"},
+        {"0 source flightgear port " + port + " speed 3", "\"speed\" is none of these"},
+        {"0 source fsuipc port " + port, "\"port\" is none of these"},
+        {"0 source flightgear listen 300.0.0.1 port " + port,
+         "source flightgear: cannot read the address \"300.0.0.1\""},
+        {"0 source flightgear port " + held, "source flightgear: cannot listen on 127.0.0.1:" + held},
+    };
+    const InsWorld world;
+    for (const auto& line : lines) {
+        Scenario scenario;
+        std::string error;
+        const bool parsed = ParseScenario(line.Line, "source", scenario, error, {}, &world);
+        if (line.Error.empty()) {
+            EXPECT_TRUE(parsed) << line.Line << ": " << error;
+        } else {
+            EXPECT_FALSE(parsed) << line.Line;
+            EXPECT_EQ(error.rfind("source:1: ", 0), 0u) << error;
+            EXPECT_NE(error.find(line.Error), std::string::npos) << line.Line << ": " << error;
+        }
+    }
+}
+
+// The simulator's aircraft near the route of RouteScenario, flying other numbers than our own
+// flight there: east of it, heading 085 at 410 kt into a wind from 210, tracking 092 at 433 kt,
+// turning gently right.
+constexpr double SimulatorTrack = 92.0;
+constexpr double SimulatorGroundSpeed = 433.0;
+
+FlightGearSample SimulatorAircraft(double seconds) {
+    FlightGearSample sample;
+    sample.SimSeconds = seconds;
+    AircraftState& state = sample.State;
+    state.Position = {49.4, 11.6 + seconds * SimulatorGroundSpeed / 3600.0 / 60.0 / 0.65};
+    state.TrueHeading = 85.0;
+    state.GroundSpeed = SimulatorGroundSpeed;
+    state.TrueAirspeed = 410.0;
+    state.Wind = {210.0, 30.0};
+    state.MagneticVariation = 2.0;
+    state.TurnRate = 0.5;
+    return sample;
+}
+
+// The line FlightGear sends for the aircraft at `seconds`.
+std::string SimulatorLine(double seconds) {
+    const double feetPerSecond = SimulatorGroundSpeed * 6076.12 / 3600.0;
+    const double track = SimulatorTrack * std::numbers::pi / 180.0;
+    return FormatFlightGearLine(SimulatorAircraft(seconds), feetPerSecond * std::cos(track),
+                                feetPerSecond * std::sin(track));
+}
+
+std::string Value(const std::vector<InspectedValue>& values, const std::string& name) {
+    for (const InspectedValue& value : values)
+        if (value.Name == name)
+            return value.Value;
+    return "(not shown)";
+}
+
+TEST_F(BenchFlight, SimulatorSourceDrivesTheGaugesAndNavigationAndItsSilenceIsShown) {
+    const uint16_t port = FreeUdpPort();
+    ASSERT_NE(port, 0);
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(ParseScenario(std::string(RouteScenario) + "0 source flightgear port " +
+                                  std::to_string(port) + "\n",
+                              "route", scenario, error, {}, &World))
+        << error;
+    ScenarioTarget target{Gauges, [](int, int) {}};
+    target.Plugged = &World;
+    UdpSocket simulator;
+    ASSERT_TRUE(simulator.Open({0x7F000001, 0}, error)) << error;
+
+    FlightGearSample sent;
+    for (int tick = 0; tick < 3 * TicksPerSecond; ++tick) {
+        const double seconds = static_cast<double>(tick) / TicksPerSecond;
+        sent = SimulatorAircraft(seconds);
+        ASSERT_TRUE(simulator.Send({0x7F000001, port}, SimulatorLine(seconds)));
+        Fly(target, scenario, 1.0 / TicksPerSecond);
+    }
+    // Our own flight started by the scenario stands aside: the gauges read the simulator.
+    EXPECT_NEAR(Gauges.Variable(0x51), 85.0, 1e-6);
+    EXPECT_NEAR(Gauges.Variable(0x56), SimulatorTrack, 1e-2);
+    EXPECT_DOUBLE_EQ(Gauges.Variable(0x157), 30.0);
+    EXPECT_DOUBLE_EQ(Gauges.Variable(0x158), 210.0);
+    EXPECT_DOUBLE_EQ(Gauges.Variable(0x3D), 410.0);
+    EXPECT_NEAR(Gauges.Variable(0x45), SideslipPerTurnRate * 0.5, 1e-3);
+    EXPECT_EQ(Ins->StatusCode, StatusNavigating);
+    EXPECT_NEAR(Ins->PresentLat, sent.State.Position.Lat, 1e-7);
+    EXPECT_NEAR(Ins->PresentLon, sent.State.Position.Lon, 1e-7);
+    EXPECT_NEAR(Ins->DistanceToGo,
+                GreatCircleDistance(sent.State.Position, {49.43333333333333, 12.0}), 1e-3);
+    std::vector<InspectedValue> values;
+    std::string unavailable;
+    ASSERT_TRUE(World.Inspect(values, unavailable)) << unavailable;
+    EXPECT_EQ(Value(values, "SOURCE"), "FLIGHTGEAR 127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(Value(values, "HEALTH"), "DATA");
+
+    // Silent for longer than the source allows: the status says so and the fields stand.
+    const double lonBefore = Ins->PresentLon;
+    Fly(target, scenario, SilenceSeconds + 0.5);
+    EXPECT_EQ(Ins->StatusCode, StatusNoAircraftData);
+    EXPECT_EQ(Ins->PresentLon, lonBefore);
+    EXPECT_NEAR(Gauges.Variable(0x51), 85.0, 1e-6);
+    ASSERT_TRUE(World.Inspect(values, unavailable)) << unavailable;
+    EXPECT_EQ(Value(values, "HEALTH"), "NO DATA");
+    EXPECT_EQ(Value(values, "StatusCode"), "21");
+
+    // Data again: navigation goes on by itself.
+    sent = SimulatorAircraft(60.0);
+    ASSERT_TRUE(simulator.Send({0x7F000001, port}, SimulatorLine(60.0)));
+    Fly(target, scenario, 1.0 / TicksPerSecond);
+    EXPECT_EQ(Ins->StatusCode, StatusNavigating);
+    EXPECT_NEAR(Ins->PresentLon, sent.State.Position.Lon, 1e-7);
+
+    // "source own" gives the aircraft back to our own flight.
+    std::string reason;
+    ASSERT_TRUE(World.UseSource({"own"}, reason)) << reason;
+    Fly(target, scenario, 1.0 / TicksPerSecond);
+    EXPECT_NEAR(Ins->PresentLon, World.Flight()->Plane.Position.Lon, 1e-9);
 }
 
 } // namespace

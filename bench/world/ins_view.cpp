@@ -2,42 +2,23 @@
 #include "ins_view.h"
 
 #include "ins_fields.h"
-#include "shared_block.h"
+#include "ins_source.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace bench {
 
-namespace {
-
-struct Views {
-    const InsState* Ins = nullptr;
-    const InsTransfer* Transfer = nullptr;
-};
-
-// Opened once and kept, as the gauge keeps its own views.
-const Views& OpenViews() {
-    static const Views views = [] {
-        Views opened;
-        opened.Ins = static_cast<const InsState*>(
-            MapSharedBlock(CreateSharedBlock(sizeof(InsState), InsStateBlockName)));
-        opened.Transfer = static_cast<const InsTransfer*>(
-            MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), InsTransferBlockName)));
-        return opened;
-    }();
-    return views;
-}
-
-} // namespace
 
 bool ReadInsFields(std::vector<InsFieldValue>& fields) {
-    const Views& views = OpenViews();
+    // The blocks the world writes, under whatever names it was given.
+    InsState* ins = nullptr;
+    InsTransfer* transfer = nullptr;
     fields.clear();
-    if (views.Ins == nullptr || views.Transfer == nullptr)
+    if (!SharedInsRecords(ins, transfer))
         return false;
     for (const FieldRef& field : AllFields())
-        fields.push_back({field.Name, ReadField(field, *views.Ins, *views.Transfer),
+        fields.push_back({field.Name, ReadField(field, *ins, *transfer),
                           IsNavigationSourceField(field)});
     return true;
 }

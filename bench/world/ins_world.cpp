@@ -93,6 +93,13 @@ InsWorld::InsWorld() {
          [this](const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason) {
              return MakePlan(arguments, step, reason);
          }},
+        {"source",
+         "source own | source flightgear [port N] [listen ADDR] [couple] | source fsuipc "
+         "[couple] (a simulator lives in real time: run the window at time scale 1)",
+         -1,
+         [this](const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason) {
+             return MakeSource(arguments, step, reason);
+         }},
     };
 }
 
@@ -189,17 +196,20 @@ bool InsWorld::MakePlan(const ScenarioArguments& arguments, ScenarioStep& step,
 }
 
 void InsWorld::Step(Bench& bench) {
-    if (!Flying && Loader.State != DataEntryState::Following)
+    if (!Flying && !Simulator && Loader.State != DataEntryState::Following)
         return;
     InsState* ins = nullptr;
     InsTransfer* transfer = nullptr;
     if (!SharedInsRecords(ins, transfer)) {
         std::fprintf(stderr, "gaugebench: cannot open the shared INS records; the flight stops\n");
         Flying.reset();
+        Simulator.reset();
         Loader = DataEntryUnit{};
         return;
     }
-    if (Flying) {
+    if (Simulator) {
+        StepSimulator(bench, *ins, *transfer);
+    } else if (Flying) {
         StepNavigatedFlight(*Flying, 1.0 / TicksPerSecond, *ins, *transfer);
         for (const SimulatorValue& variable : FlightVariables(Flying->Plane))
             bench.SetVariable(variable.Id, variable.Value);
@@ -215,6 +225,7 @@ bool InsWorld::Inspect(std::vector<InspectedValue>& values, std::string& unavail
         unavailable = "NO SHARED INS RECORDS";
         return false;
     }
+    InspectSource(values);
     if (Loader.State != DataEntryState::NoPlan)
         values.push_back({"DATA ENTRY UNIT", "PLAN", DataEntryStatus(Loader)});
     for (bool source : {true, false})

@@ -1,18 +1,21 @@
 // The INS world: VELDRA's navigation source plugged into the bench. Its scenario commands key the
 // shared INS records ("ins", "ins-ramp") and start and change an aircraft flown by the INS
 // computer ("aircraft", "wind", "autopilot"), and load a flight plan as the aircraft's data entry
-// unit would ("plan"); its step moves the flight on by one tick of simulated time before the
-// gauges update, sets the simulator variables the gauges read and lets the data entry unit refill
-// the waypoints the INS has flown.
+// unit would ("plan"), or take the aircraft from a simulator instead ("source"); its step moves
+// the flight on by one tick of simulated time before the gauges update, sets the simulator
+// variables the gauges read and lets the data entry unit refill the waypoints the INS has flown.
 #pragma once
 
 #include "data_entry_unit.h"
 #include "navigated_flight.h"
 #include "world.h"
 
+#include <memory>
 #include <optional>
 
 namespace bench {
+
+struct SimulatorLink;
 
 class InsWorld final : public World {
   public:
@@ -32,11 +35,19 @@ class InsWorld final : public World {
     // The loaded flight plan's data entry unit (State NoPlan until a "plan" command has run).
     const DataEntryUnit& PlanUnit() const { return Loader; }
 
+    // Takes the aircraft from where `words` say, as the "source" command does, at once: "own",
+    // "flightgear [port N] [listen ADDR] [couple]" or "fsuipc [couple]". False with the reason
+    // when that source cannot be had here (fsuipc off Windows, a port in use).
+    bool UseSource(const ScenarioArguments& words, std::string& reason);
+
   private:
     bool MakeAircraft(const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason);
     bool MakeWind(const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason);
     bool MakeAutopilot(const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason);
     bool MakePlan(const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason);
+    bool MakeSource(const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason);
+    void StepSimulator(Bench& bench, InsState& ins, InsTransfer& transfer);
+    void InspectSource(std::vector<InspectedValue>& values) const;
 
     ScenarioCommandList Own;
     std::optional<NavigatedFlight> Flying;
@@ -44,6 +55,8 @@ class InsWorld final : public World {
     WindVelocity Wind{};
     Autopilot Pilot{};
     DataEntryUnit Loader;
+    // The simulator the aircraft comes from; none while our own flight flies.
+    std::shared_ptr<SimulatorLink> Simulator;
 };
 
 } // namespace bench
