@@ -9,6 +9,7 @@
 #include "ins_source.h"
 #include "ins_world.h"
 #include "shared_block.h"
+#include "source_arguments.h"
 #include "udp_socket.h"
 
 #include <gtest/gtest.h>
@@ -274,13 +275,15 @@ TEST(FlightScenario, SourceCommandTakesASimulatorOrRefusesWithTheReason) {
         {"0 source xplane", "there is no source \"xplane\""},
         {"0 source flightgear port 0", "whole number from 1 to 65534"},
         {"0 source flightgear port 65535", "whole number from 1 to 65534"},
-        {"0 source flightgear port 55x", "whole number from 1 to 65534 (the coupling goes to the next one), not \"55x\""},
+        {"0 source flightgear port 55x",
+         "whole number from 1 to 65534 (the coupling goes to the next one), not \"55x\""},
         {"0 source flightgear port", "\"port\" is none of these"},
         {"0 source flightgear port " + port + " speed 3", "\"speed\" is none of these"},
         {"0 source fsuipc port " + port, "\"port\" is none of these"},
         {"0 source flightgear listen 300.0.0.1 port " + port,
          "source flightgear: cannot read the address \"300.0.0.1\""},
-        {"0 source flightgear port " + held, "source flightgear: cannot listen on 127.0.0.1:" + held},
+        {"0 source flightgear port " + held,
+         "source flightgear: cannot listen on 127.0.0.1:" + held},
     };
     const InsWorld world;
     for (const auto& line : lines) {
@@ -393,6 +396,48 @@ TEST_F(BenchFlight, SimulatorSourceDrivesTheGaugesAndNavigationAndItsSilenceIsSh
     ASSERT_TRUE(World.UseSource({"own"}, reason)) << reason;
     Fly(target, scenario, 1.0 / TicksPerSecond);
     EXPECT_NEAR(Ins->PresentLon, World.Flight()->Plane.Position.Lon, 1e-9);
+}
+
+TEST(GaugebenchSourceOptions, AreTakenOutOfTheCommandLineAsTheSourceCommandsWords) {
+    const struct {
+        std::vector<const char*> Argv;
+        ScenarioArguments Words;
+        std::vector<std::string> Rest;
+        std::string Error;
+    } cases[] = {
+        {{"gb", "--headless", "--seconds", "5"}, {}, {"gb", "--headless", "--seconds", "5"}, ""},
+        {{"gb", "--source", "flightgear", "--zoom", "2", "--port", "5520", "--couple"},
+         {"flightgear", "port", "5520", "couple"},
+         {"gb", "--zoom", "2"},
+         ""},
+        {{"gb", "--listen=127.0.0.1", "panel.cfg", "--source=flightgear"},
+         {"flightgear", "listen", "127.0.0.1"},
+         {"gb", "panel.cfg"},
+         ""},
+        {{"gb", "--source", "fsuipc", "--couple"}, {"fsuipc", "couple"}, {"gb"}, ""},
+        {{"gb", "--couple", "--headless"}, {}, {"gb", "--headless"}, "go with --source"},
+        {{"gb", "--port", "5520"}, {}, {"gb"}, "go with --source"},
+        {{"gb", "--headless", "--source"}, {}, {"gb", "--headless"}, "--source needs a value"},
+        {{"gb", "--source", "flightgear", "--port"},
+         {"flightgear"},
+         {"gb"},
+         "--port needs a value"},
+    };
+    for (const auto& line : cases) {
+        std::vector<const char*> rest;
+        const SourceArguments taken =
+            TakeSourceArguments(static_cast<int>(line.Argv.size()), line.Argv.data(), rest);
+        std::string shown;
+        for (const char* word : line.Argv)
+            shown += std::string(word) + " ";
+        EXPECT_EQ(taken.Words, line.Words) << shown;
+        EXPECT_EQ(std::vector<std::string>(rest.begin(), rest.end()), line.Rest) << shown;
+        if (line.Error.empty())
+            EXPECT_EQ(taken.Error, "") << shown;
+        else
+            EXPECT_NE(taken.Error.find(line.Error), std::string::npos)
+                << shown << ": " << taken.Error;
+    }
 }
 
 } // namespace

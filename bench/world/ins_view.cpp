@@ -9,7 +9,6 @@
 
 namespace bench {
 
-
 bool ReadInsFields(std::vector<InsFieldValue>& fields) {
     // The blocks the world writes, under whatever names it was given.
     InsState* ins = nullptr;
@@ -18,8 +17,8 @@ bool ReadInsFields(std::vector<InsFieldValue>& fields) {
     if (!SharedInsRecords(ins, transfer))
         return false;
     for (const FieldRef& field : AllFields())
-        fields.push_back({field.Name, ReadField(field, *ins, *transfer),
-                          IsNavigationSourceField(field)});
+        fields.push_back(
+            {field.Name, ReadField(field, *ins, *transfer), IsNavigationSourceField(field)});
     return true;
 }
 
