@@ -374,8 +374,10 @@ TEST_F(BenchFlight, SimulatorSourceDrivesTheGaugesAndNavigationAndItsSilenceIsSh
     EXPECT_EQ(Value(values, "SOURCE"), "FLIGHTGEAR 127.0.0.1:" + std::to_string(port));
     EXPECT_EQ(Value(values, "HEALTH"), "DATA");
 
-    // Silent for longer than the source allows: the status says so and the fields stand.
+    // Silent for longer than the source allows, but for a line of garbage: the status says so,
+    // the fields stand and the garbage is counted.
     const double lonBefore = Ins->PresentLon;
+    ASSERT_TRUE(simulator.Send({0x7F000001, port}, "VELDRA1,1,nan,0,0,0,0,0,0,0,0,0,0,0,0\n"));
     Fly(target, scenario, SilenceSeconds + 0.5);
     EXPECT_EQ(Ins->StatusCode, StatusNoAircraftData);
     EXPECT_EQ(Ins->PresentLon, lonBefore);
@@ -383,6 +385,7 @@ TEST_F(BenchFlight, SimulatorSourceDrivesTheGaugesAndNavigationAndItsSilenceIsSh
     ASSERT_TRUE(World.Inspect(values, unavailable)) << unavailable;
     EXPECT_EQ(Value(values, "HEALTH"), "NO DATA");
     EXPECT_EQ(Value(values, "StatusCode"), "21");
+    EXPECT_EQ(Value(values, "REFUSED"), "1");
 
     // Data again: navigation goes on by itself.
     sent = SimulatorAircraft(60.0);

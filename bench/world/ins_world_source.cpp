@@ -151,8 +151,8 @@ void InsWorld::InspectSource(std::vector<InspectedValue>& values) const {
     constexpr const char* Group = "AIRCRAFT SOURCE";
     values.push_back({Group, "SOURCE", Simulator->Source->Describe()});
     values.push_back({Group, "HEALTH", HealthLine(*Simulator)});
-    values.push_back(
-        {Group, "REFUSED", std::to_string(Simulator->Source->Counters().Rejected) + " LINES"});
+    // Lines or replies thrown away as garbage.
+    values.push_back({Group, "REFUSED", std::to_string(Simulator->Source->Counters().Rejected)});
 }
 
 } // namespace bench
