@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 
 namespace bench {
@@ -32,7 +33,12 @@ std::string FramePath(const std::string& folder, int64_t second) {
 int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& options,
                 std::ostream& out, std::ostream& err) {
     const double seconds = options.Seconds > 0.0 ? options.Seconds : DefaultHeadlessSeconds;
-    const int64_t ticks = std::max<int64_t>(1, std::llround(seconds * TicksPerSecond));
+    // A serving run keeps real time and goes on until stopped, unless given its seconds.
+    const int64_t ticks = options.Outlet != nullptr && options.Seconds == 0.0
+                              ? std::numeric_limits<int64_t>::max()
+                              : std::max<int64_t>(1, std::llround(seconds * TicksPerSecond));
+    RealTimePace pace(options.TimeScale);
+    BenchInputSink served(bench);
     ScenarioTarget target{bench, [&bench](int x, int y) { bench.ClickPanel(x, y); },
                           [&bench](int gauge, const Control& control) {
                               bench.ClickGauge(gauge, control.X, control.Y);
@@ -45,6 +51,10 @@ int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& option
         return 1;
     }
     for (int64_t tick = 0; tick < ticks && !StopSignalled() && !target.StopRequested; ++tick) {
+        if (options.Outlet != nullptr) {
+            pace.WaitForTick(tick);
+            options.Outlet->DeliverInput(served);
+        }
         ApplyScenario(scenario, target, tick);
         if (target.StopRequested)
             break; // "quit" ends the run before its tick
@@ -57,6 +67,8 @@ int RunHeadless(Bench& bench, const Scenario& scenario, const RunOptions& option
             err << "gaugebench: " << error << "\n";
             return 1;
         }
+        if (options.Outlet != nullptr && pace.EndsFrame(tick))
+            ShowOnOutlet(bench, *options.Outlet);
     }
     if (!options.PngPath.empty() && !WritePng(options.PngPath, bench.CurrentFrame())) {
         err << "gaugebench: cannot write " << options.PngPath << "\n";
@@ -246,7 +258,7 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
         ->check(CLI::Range(1, 16));
     app.add_option("--time-scale", line.Options.TimeScale,
                    "Window: simulated seconds per real second (keys [ and ] halve and double "
-                   "it); headless runs go as fast as they can")
+                   "it); headless runs go as fast as they can unless serving")
         ->check(TimeScaleRange);
     app.add_option("--png", line.Options.PngPath, "Write the last frame to this PNG file");
     app.add_option("--frames", line.Options.FramesFolder,
@@ -257,6 +269,9 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
                    "Window: write what you do (presses, clicks, quit) as a scenario file");
     app.add_flag("--inspect", line.Options.Inspect,
                  "Window: show the shared INS records in a side panel");
+    app.add_option("--serve", line.Options.Serve,
+                   "Serve the panel as a web page at [ADDR:]PORT (address 127.0.0.1 unless "
+                   "given; any other address asks for a token) in real time, until stopped");
     app.add_flag("--verbose", line.Verbose, "List the panel.cfg keys the bench does not use");
     app.add_flag("--trace", line.Options.Trace,
                  "Print every element's callback values and what the host drew, each tick");
@@ -308,8 +323,13 @@ int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, std::ostre
             err << "gaugebench: " << DescribeUnusedKey(panel.Source, unused) << "\n";
     const bool windowed =
         !line.Headless && frontEnd.Window != nullptr && line.Options.GifPath.empty();
+    const bool serving = !line.Options.Serve.empty();
+    if (serving && frontEnd.Serve == nullptr) {
+        err << "gaugebench: this build cannot serve the panel; run it without --serve\n";
+        return 1;
+    }
     if (frontEnd.MuteUnlessShown != nullptr)
-        frontEnd.MuteUnlessShown(windowed);
+        frontEnd.MuteUnlessShown(windowed || serving); // a served panel's clicks sound here
     Bench bench;
     bench.EnableTrace(line.Options.Trace);
     if (!LoadGauges(bench, panel, !line.GaugePath.empty(), error) ||
@@ -322,11 +342,18 @@ int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, std::ostre
         std::error_code ignored;
         fs::create_directories(line.Options.FramesFolder, ignored);
     }
+    RunOptions options = line.Options;
+    std::unique_ptr<PanelOutlet> outlet;
+    if (serving && !(outlet = frontEnd.Serve(options.Serve, out, err, error))) {
+        err << "gaugebench: " << error << "\n";
+        return 1;
+    }
+    options.Outlet = outlet.get();
     int code = WindowUnavailable;
     if (windowed)
-        code = frontEnd.Window(bench, scenario, line.Options, out, err);
+        code = frontEnd.Window(bench, scenario, options, out, err);
     if (code == WindowUnavailable)
-        code = RunHeadless(bench, scenario, line.Options, out, err);
+        code = RunHeadless(bench, scenario, options, out, err);
     bench.Shutdown();
     return code;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bench.h"
+#include "panel_outlet.h"
 #include "scenario.h"
 #include "stop_signal.h"
 
@@ -20,6 +21,8 @@ struct RunOptions {
     std::string ScenarioPath; // the scenario the run follows, for the recording's header
     bool Inspect = false;     // window: a side panel with the shared INS records
     double TimeScale = 1.0;   // window: simulated seconds per real second
+    std::string Serve;        // "[ADDR:]PORT" to serve the panel as a web page, or empty
+    PanelOutlet* Outlet = nullptr; // the web front end while serving, fed by the loop
 };
 
 // The window's time scales; its keys halve and double within them.
@@ -38,6 +41,8 @@ struct FrontEnd {
     // Called before the gauges load, with whether the run asks for a window: a run that will
     // have none goes faster than real time and nobody listens, so its sounds are not played.
     void (*MuteUnlessShown)(bool windowWanted) = nullptr;
+    // Serves the panel beside the window or the headless run (--serve).
+    OutletStart Serve = nullptr;
 };
 
 // Runs gaugebench with the given arguments.
