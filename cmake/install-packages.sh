@@ -7,7 +7,8 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest 
           libsdl2-dev libstb-dev libcli11-dev libboost-dev libgif-dev zlib1g-dev)
 if [[ "${1:-build}" == build ]]; then
     packages+=(mingw-w64 g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth libgeographiclib-dev
-               clang libclang-rt-14-dev clang-format dpkg-dev file libz-mingw-w64-dev)
+               clang libclang-rt-14-dev clang-format dpkg-dev file libz-mingw-w64-dev
+               chromium chromium-driver python3-selenium)
 fi
 
 missing=()
