@@ -14,14 +14,14 @@ struct RunOptions {
     double Seconds = 0.0; // 0: until the window closes (window) or 5 seconds (headless)
     int Zoom = 1;
     bool Trace = false;
-    std::string FramesFolder; // absolute, or empty
-    std::string PngPath;      // absolute, or empty
-    std::string GifPath;      // headless: an animated GIF of the run; absolute, or empty
-    std::string RecordPath;   // window: what the person did, as a scenario; absolute, or empty
-    std::string ScenarioPath; // the scenario the run follows, for the recording's header
-    bool Inspect = false;     // window: a side panel with the shared INS records
-    double TimeScale = 1.0;   // window: simulated seconds per real second
-    std::string Serve;        // "[ADDR:]PORT" to serve the panel as a web page, or empty
+    std::string FramesFolder;      // absolute, or empty
+    std::string PngPath;           // absolute, or empty
+    std::string GifPath;           // headless: an animated GIF of the run; absolute, or empty
+    std::string RecordPath;        // window: what the person did, as a scenario; absolute, or empty
+    std::string ScenarioPath;      // the scenario the run follows, for the recording's header
+    bool Inspect = false;          // window: a side panel with the shared INS records
+    double TimeScale = 1.0;        // window: simulated seconds per real second
+    std::string Serve;             // "[ADDR:]PORT" to serve the panel as a web page, or empty
     PanelOutlet* Outlet = nullptr; // the web front end while serving, fed by the loop
 };
 

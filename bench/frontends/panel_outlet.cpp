@@ -6,8 +6,7 @@
 
 namespace bench {
 
-const Control* ControlForKey(const Bench& bench, const std::string& key, int x, int y,
-                             int& gauge) {
+const Control* ControlForKey(const Bench& bench, const std::string& key, int x, int y, int& gauge) {
     if (key.empty())
         return nullptr;
     gauge = bench.HitPanel(x, y).Gauge;
@@ -38,9 +37,10 @@ int64_t RealTimePace::FrameOf(int64_t tick) const {
 }
 
 void RealTimePace::WaitForTick(int64_t tick) const {
-    const auto due = Start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(static_cast<double>(FrameOf(tick)) /
-                                                               TicksPerSecond));
+    const auto due =
+        Start +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(FrameOf(tick)) / TicksPerSecond));
     std::this_thread::sleep_until(due);
 }
 

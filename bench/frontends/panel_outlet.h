@@ -40,14 +40,12 @@ class PanelOutlet {
 };
 
 // Starts an outlet for `address` ("[ADDR:]PORT"); null with `error` set when it cannot.
-using OutletStart = std::unique_ptr<PanelOutlet> (*)(const std::string& address,
-                                                     std::ostream& out, std::ostream& err,
-                                                     std::string& error);
+using OutletStart = std::unique_ptr<PanelOutlet> (*)(const std::string& address, std::ostream& out,
+                                                     std::ostream& err, std::string& error);
 
 // The gauge and control a key presses: the gauge under frame pixel (x, y) if its controls have
 // the key, else the only gauge with controls if its have it. Null when the key presses nothing.
-const Control* ControlForKey(const Bench& bench, const std::string& key, int x, int y,
-                             int& gauge);
+const Control* ControlForKey(const Bench& bench, const std::string& key, int x, int y, int& gauge);
 
 // Hands the frame and the rectangles redrawn since the bench's damage was last taken to the
 // outlet.

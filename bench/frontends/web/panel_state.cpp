@@ -46,7 +46,8 @@ void PanelState::Publish(const Frame& frame, bool whole, const std::vector<Pixel
     KeepRectangles(frame, whole, damage, sent);
     if (sent.empty() || Sockets.empty() || Kept.Width == 0 || Kept.Height == 0)
         return;
-    const Message update = std::make_shared<const std::vector<uint8_t>>(EncodeFrameUpdate(Kept, sent));
+    const Message update =
+        std::make_shared<const std::vector<uint8_t>>(EncodeFrameUpdate(Kept, sent));
     for (const auto& [client, weak] : Sockets)
         if (std::shared_ptr<PageSocket> socket = weak.lock())
             asio::post(Io, [socket, update] { socket->Send(update, true); });
@@ -130,8 +131,8 @@ void PageSocket::Read() {
         }
         if (self->Stream.got_text() && self->InputRate.Allow()) {
             const auto data = self->Incoming.cdata();
-            self->State.Arrived(self->Number,
-                                std::string_view(static_cast<const char*>(data.data()), data.size()));
+            self->State.Arrived(
+                self->Number, std::string_view(static_cast<const char*>(data.data()), data.size()));
         }
         self->Incoming.consume(self->Incoming.size());
         self->Read();

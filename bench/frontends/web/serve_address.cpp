@@ -56,13 +56,15 @@ bool ParseServeAddress(const std::string& text, ServeAddress& address, std::stri
     if (!host.empty())
         read.Host = host;
     if (!ReadPort(port, read.Port)) {
-        error = "--serve " + text + ": the port must be a number from 0 to 65535 (0: any free "
-                                    "port), as in --serve 8018 or --serve 0.0.0.0:8018";
+        error = "--serve " + text +
+                ": the port must be a number from 0 to 65535 (0: any free "
+                "port), as in --serve 8018 or --serve 0.0.0.0:8018";
         return false;
     }
     if (!PlausibleHost(read.Host)) {
-        error = "--serve " + text + ": the address must be an IP address such as 0.0.0.0 or "
-                                    "192.168.1.20, or [::] for IPv6";
+        error = "--serve " + text +
+                ": the address must be an IP address such as 0.0.0.0 or "
+                "192.168.1.20, or [::] for IPv6";
         return false;
     }
     address = read;

@@ -8,7 +8,7 @@ namespace bench::web {
 
 struct ServeAddress {
     std::string Host = "127.0.0.1"; // an IP address, IPv6 without brackets
-    uint16_t Port = 0;               // 0: any free port, chosen when listening
+    uint16_t Port = 0;              // 0: any free port, chosen when listening
 };
 
 // Reads "PORT", "ADDR:PORT" or "[IPV6]:PORT"; "localhost" stands for 127.0.0.1. False with

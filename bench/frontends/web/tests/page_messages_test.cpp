@@ -48,8 +48,8 @@ void Apply(const std::vector<uint8_t>& update, Frame& shown) {
         const int left = U16(update, r), top = U16(update, r + 2);
         for (int y = top; y < top + U16(update, r + 6); ++y)
             for (int x = left; x < left + U16(update, r + 4); ++x, at += 4)
-                shown.Pixels[static_cast<size_t>(y) * width + x] = bench::PackRgba(
-                    pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]);
+                shown.Pixels[static_cast<size_t>(y) * width + x] =
+                    bench::PackRgba(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]);
     }
 }
 
@@ -100,13 +100,27 @@ TEST(PageInputLine, ReadsClicksMovesAndKeys) {
 
 TEST(PageInputLine, RefusesEverythingElseAndLeavesTheInputAlone) {
     const std::string nul("k A\0B", 5);
-    for (const std::string& text :
-         {std::string(), std::string("c"), std::string("c 1"), std::string("c 1 "),
-          std::string("c  1 2"), std::string("c 1 2 3"), std::string("c -1 2"),
-          std::string("c 65536 1"), std::string("c 1 99999"), std::string("c 1 2x"),
-          std::string("c 0x10 1"), std::string("x 1 2"), std::string("k"), std::string("k "),
-          std::string("k ../x"), std::string("k A B"), std::string("k ABCDEFGHIJKLMNOPQ"),
-          std::string("k Ä"), nul, std::string(33, 'k'), std::string("C 1 2")}) {
+    for (const std::string& text : {std::string(),
+                                    std::string("c"),
+                                    std::string("c 1"),
+                                    std::string("c 1 "),
+                                    std::string("c  1 2"),
+                                    std::string("c 1 2 3"),
+                                    std::string("c -1 2"),
+                                    std::string("c 65536 1"),
+                                    std::string("c 1 99999"),
+                                    std::string("c 1 2x"),
+                                    std::string("c 0x10 1"),
+                                    std::string("x 1 2"),
+                                    std::string("k"),
+                                    std::string("k "),
+                                    std::string("k ../x"),
+                                    std::string("k A B"),
+                                    std::string("k ABCDEFGHIJKLMNOPQ"),
+                                    std::string("k Ä"),
+                                    nul,
+                                    std::string(33, 'k'),
+                                    std::string("C 1 2")}) {
         PageInput input;
         input.X = 9;
         input.Key = "kept";

@@ -14,9 +14,9 @@ TEST(ServeAddress, ReadsPortsAndAddresses) {
         const char* Host;
         uint16_t Port;
     } cases[] = {
-        {"8018", "127.0.0.1", 8018},        // the port alone: loopback
-        {"0", "127.0.0.1", 0},              // any free port
-        {"0.0.0.0:8018", "0.0.0.0", 8018},  // every interface
+        {"8018", "127.0.0.1", 8018},       // the port alone: loopback
+        {"0", "127.0.0.1", 0},             // any free port
+        {"0.0.0.0:8018", "0.0.0.0", 8018}, // every interface
         {"192.168.1.20:80", "192.168.1.20", 80},
         {"localhost:65535", "127.0.0.1", 65535},
         {"[::1]:8018", "::1", 8018},
@@ -32,9 +32,9 @@ TEST(ServeAddress, ReadsPortsAndAddresses) {
 }
 
 TEST(ServeAddress, RefusesWhatIsNoAddressAndLeavesTheOldOne) {
-    for (const char* text : {"", "65536", "99999999", "-1", "80a", "host:80", "1.2.3.4:",
-                             ":", "[::1]80", "[::1", "0.0.0.0:8018/x", "a b:80",
-                             "1.2.3.4:80 ", "/etc/passwd:1"}) {
+    for (const char* text :
+         {"", "65536", "99999999", "-1", "80a", "host:80", "1.2.3.4:", ":", "[::1]80", "[::1",
+          "0.0.0.0:8018/x", "a b:80", "1.2.3.4:80 ", "/etc/passwd:1"}) {
         ServeAddress address{"10.0.0.1", 7};
         std::string error;
         EXPECT_FALSE(ParseServeAddress(text, address, error)) << text;
