@@ -9,6 +9,7 @@
 #include "picture.h"
 #include "pixel_font.h"
 #include "png_file.h"
+#include "window_help.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -417,44 +418,13 @@ class Session : public WindowView, public PanelInputSink {
     }
 
     std::vector<std::string> HelpLines() const {
-        std::vector<std::string> lines = {"KEYS (F1 CLOSES THIS)", ""};
-        for (int number = 1; number <= Gauges.GaugeCount(); ++number) {
-            const ControlSet* controls = Gauges.Controls(number);
-            if (controls == nullptr)
-                continue;
-            lines.push_back(Gauges.GaugeName(number) + ":");
-            for (const Control& control : controls->Controls) {
-                if (control.Keys.empty())
-                    continue;
-                std::string line = "  " + control.Name;
-                line.resize(std::max<size_t>(line.size() + 1, 10), ' ');
-                for (const std::string& key : control.Keys)
-                    line += key + " ";
-                lines.push_back(line);
-            }
-        }
         std::ostringstream scale;
         scale << "[ ] TIME SCALE HALF/DOUBLE (NOW X" << Scale << ")";
-        for (const std::string& line : {std::string(), std::string("F1 HELP   + - ZOOM"),
-                                        scale.str(), std::string("ESC OR CTRL-Q QUIT"),
-                                        std::string("KEYS GO TO THE GAUGE UNDER THE POINTER")})
-            lines.push_back(line);
-        return lines;
+        return WindowHelpLines(Gauges, {"F1 HELP   + - ZOOM", scale.str(), "ESC OR CTRL-Q QUIT",
+                                        "KEYS GO TO THE GAUGE UNDER THE POINTER"});
     }
 
-    void DrawHelp(const Frame& frame) {
-        const std::vector<std::string> lines = HelpLines();
-        int width = 0;
-        for (const std::string& line : lines)
-            width = std::max(width, TextWidth(line));
-        const int height = static_cast<int>(lines.size()) * LineAdvance;
-        const int x = std::max(2, (frame.Width - width) / 2);
-        const int y = std::max(2, (frame.Height - height) / 2);
-        FillRect(Display, x - 4, y - 4, width + 8, height + 6, PackRgba(0, 0, 0), 220);
-        for (size_t i = 0; i < lines.size(); ++i)
-            DrawText(Display, x, y + static_cast<int>(i) * LineAdvance, lines[i],
-                     i == 0 ? HeadingColour : TextColour);
-    }
+    void DrawHelp(const Frame& frame) { DrawWindowHelp(Display, frame, HelpLines()); }
 
     int InspectHeight() const {
         // Two columns; every field and the two headings, with a blank line between groups.

@@ -36,12 +36,14 @@ int64_t RealTimePace::FrameOf(int64_t tick) const {
     return static_cast<int64_t>(std::floor(static_cast<double>(tick) / Scale));
 }
 
+std::chrono::steady_clock::time_point RealTimePace::DueAt(int64_t tick) const {
+    return Start +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+               std::chrono::duration<double>(static_cast<double>(FrameOf(tick)) / TicksPerSecond));
+}
+
 void RealTimePace::WaitForTick(int64_t tick) const {
-    const auto due =
-        Start +
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(static_cast<double>(FrameOf(tick)) / TicksPerSecond));
-    std::this_thread::sleep_until(due);
+    std::this_thread::sleep_until(DueAt(tick));
 }
 
 bool RealTimePace::EndsFrame(int64_t tick) const {

@@ -56,7 +56,9 @@ void ShowOnOutlet(Bench& bench, PanelOutlet& outlet);
 class RealTimePace {
   public:
     explicit RealTimePace(double scale);
-    // Waits until the real frame in which `tick` is due has begun.
+    // When the real frame in which `tick` is due begins.
+    std::chrono::steady_clock::time_point DueAt(int64_t tick) const;
+    // Waits until then.
     void WaitForTick(int64_t tick) const;
     // Whether `tick` is the last of its real frame, after which the frame is shown.
     bool EndsFrame(int64_t tick) const;
