@@ -31,10 +31,12 @@ std::string KeyName(WPARAM key, LPARAM flags) {
     const bool extended = (flags & (1L << 24)) != 0;
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
         return std::string(1, static_cast<char>(key));
+    // Appended, not "KP_" + ...: GCC 12 warns falsely of an overlapping copy for the sum.
+    std::string name;
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
-        return "KP_" + std::string(1, static_cast<char>('0' + (key - VK_NUMPAD0)));
+        return name.append("KP_").append(1, static_cast<char>('0' + (key - VK_NUMPAD0)));
     if (key >= VK_F2 && key <= VK_F12)
-        return "F" + std::to_string(2 + (key - VK_F2));
+        return name.append("F").append(std::to_string(2 + (key - VK_F2)));
     if (key == VK_RETURN)
         return extended ? "KP_Enter" : "Return";
     static const std::map<WPARAM, const char*> named = {
