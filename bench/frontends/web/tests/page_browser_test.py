@@ -316,6 +316,18 @@ class ServedPage(unittest.TestCase):
             demo.stop()
 
 
+def run_in_private_shared_memory():
+    """VELDRA opens fixed block names: where it can, the test takes a /dev/shm of its own, so
+    that no other process's unit (or one left by an earlier run) is the one it keys."""
+    if os.environ.get("VELDRA_PRIVATE_SHM") or subprocess.run(
+            ["unshare", "--mount", "true"], capture_output=True).returncode != 0:
+        return
+    os.execvp("unshare", ["unshare", "--mount", "env", "VELDRA_PRIVATE_SHM=1", "sh", "-c",
+                          'mount -t tmpfs -o mode=1777 none /dev/shm && exec "$0" "$@"',
+                          sys.executable, *sys.argv])
+
+
 if __name__ == "__main__":
+    run_in_private_shared_memory()
     os.makedirs(WORK, exist_ok=True)
     unittest.main(argv=sys.argv[:1], verbosity=2)
