@@ -12,9 +12,11 @@ namespace bench::web {
 
 namespace {
 
+constexpr size_t MaxPointers = 256; // pages' pointers remembered, far more than may connect
+
 class WebOutlet : public PanelOutlet {
   public:
-    WebOutlet(std::ostream& err) : Err(err) {}
+    explicit WebOutlet(std::ostream& err) : Err(err) {}
 
     bool Start(const ServerSettings& settings, std::string& error) {
         return Server.Start(settings, error);
@@ -44,6 +46,8 @@ class WebOutlet : public PanelOutlet {
 
     void Deliver(const ClientInput& input, PanelInputSink& sink) {
         const PageInput& what = input.Input;
+        if (Pointers.size() >= MaxPointers && Pointers.count(input.Client) == 0)
+            Pointers.clear(); // pages come and go: forget the old ones rather than grow
         Pointer& pointer = Pointers[input.Client];
         if (what.What == PageInput::Kind::Key) {
             sink.Key(what.Key, pointer.X, pointer.Y);

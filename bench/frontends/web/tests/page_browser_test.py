@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The served panel in headless Chromium, driven by chromedriver: the canvas holds the bench's
 own frame, a tap and the page's keyboard key a waypoint that insprobe reads from another
-process, two pages see the same frame, a page reconnects to a restarted bench, a bench bound
+process, two pages see the same frame, a bench in its SDL window serves the same frame and
+takes a tap, a page reconnects to a restarted bench, a bench bound
 beyond loopback refuses requests without its token, a tick with nothing changed sends nothing.
 It prints the time from a tap to the changed pixels and the bytes a second of the demo flight.
 
@@ -34,12 +35,17 @@ KEY_N = (277, 141)
 class Bench:
     """A gaugebench serving VELDRA headless until stopped; its page's address from its output."""
 
-    def __init__(self, *args, serve="0", name="bench"):
+    def __init__(self, *args, serve="0", name="bench", window=False):
         self.out_path = os.path.join(WORK, name + ".out")
         self.err_path = os.path.join(WORK, name + ".err")
         self.png = os.path.join(WORK, name + ".png")
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-        command = [GAUGEBENCH, "--headless", "--serve", serve, "--png", self.png, *args]
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11",
+                   ASAN_OPTIONS="detect_leaks=0")
+        command = [GAUGEBENCH, "--serve", serve, "--png", self.png, *args]
+        if window:  # the SDL window on a virtual X server, serving beside it
+            command = ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", *command]
+        else:
+            command.append("--headless")
         if "--aircraft" not in args:
             command += ["--gauge", VELDRA]
         with open(self.out_path, "w") as out, open(self.err_path, "w") as err:
@@ -228,6 +234,24 @@ class ServedPage(unittest.TestCase):
             bench.stop()
         same, _ = same_pixels(first_png, bench.png)
         self.assertTrue(same, "the pages differ from the bench's last frame")
+
+    def test_a_window_bench_serves_its_frame_and_takes_taps(self):
+        bench = Bench("--seconds", "6", name="window", window=True)
+        try:
+            self.browser.get(bench.url)
+            settled(self.browser)
+            updates = page_state(self.browser)["updates"]
+            tap(self.browser, *KEY_N)  # starts an entry: the display changes
+            wait_until(lambda: page_state(self.browser)["updates"] > updates, seconds=3,
+                       what="the tap's pixels")
+            self.assertEqual(bench.process.wait(timeout=30), 0, bench.errors())
+        finally:
+            bench.stop()
+        wait_until(lambda: not page_state(self.browser)["connected"], what="the close")
+        shown = os.path.join(WORK, "window-canvas.png")
+        canvas_png(self.browser, shown)
+        same, differences = same_pixels(shown, bench.png)
+        self.assertTrue(same, differences)
 
     def test_page_says_the_bench_went_away_and_reconnects(self):
         bench = Bench(name="first")
