@@ -6,9 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 cmake/install-packages.sh run
-cmake --preset native >/dev/null
+# build/native without asking for the tests (the run preset), so that a new machine needs only the
+# run's packages; a build/native that ./test.sh configured keeps its tests.
+cmake --preset run >/dev/null
 # Everything the run needs, built by name: a target that is missing fails the build here.
-cmake --build --preset native --target gaugebench ball_gauge skytape_gauge veldra_gauge click_sound
+cmake --build --preset run --target gaugebench ball_gauge skytape_gauge veldra_gauge click_sound
 
 # A crew keys a four-waypoint route and engages AUTO; the bench's aircraft and INS fly it.
 scenario=bench/scenarios/veldra-demo.scenario

@@ -3,71 +3,60 @@
 
 #include "click.h"
 #include "module_state.h"
+#include "whole_number.h"
 
 namespace {
 
 constexpr int32_t HighestWaypoint = WaypointCount - 1;
 
-// Another process may leave any value in a selector field. A position outside the selector's
-// range steps as if the selector stood at position 0, so one click brings it back into range
-// and no step can overflow.
-int32_t PositionOrZero(int32_t position, int32_t count) {
-    return position >= 0 && position < count ? position : 0;
-}
+// One row of the stepping table: the field moves by Delta with 32-bit wrap-around, and a result
+// that has passed the row's end starts again at Restart. Another party may leave any value in
+// these fields; the arithmetic is defined for all of them, and none of them indexes anything.
+struct Stepping {
+    int32_t Delta;
+    bool (*PastTheEnd)(int32_t result);
+    int32_t Restart;
+};
 
-int32_t StepUp(int32_t position, int32_t count) {
-    const int32_t next = PositionOrZero(position, count) + 1;
-    return next < count ? next : 0;
-}
+constexpr Stepping WheelUp = {+1, [](int32_t r) { return r > HighestWaypoint; }, 1};
+constexpr Stepping WheelDown = {-1, [](int32_t r) { return r < 1; }, HighestWaypoint};
+constexpr Stepping DataLeft = {-1, [](int32_t r) { return r == -1; }, DataSelectorPositions - 1};
+constexpr Stepping DataRight = {+1, [](int32_t r) { return r == DataSelectorPositions; }, 0};
+constexpr Stepping ModeLeft = {+1, [](int32_t r) { return r > ModeSelectorPositions - 1; }, 0};
+constexpr Stepping ModeRight = {-1, [](int32_t r) { return r < 0; }, ModeSelectorPositions - 1};
 
-int32_t StepDown(int32_t position, int32_t count) {
-    const int32_t next = PositionOrZero(position, count) - 1;
-    return next >= 0 ? next : count - 1;
+int32_t Step(int32_t& field, const Stepping& row) {
+    PlayClick();
+    const int32_t result = WrapAdd(ReadShared(field), row.Delta);
+    WriteShared(field, row.PastTheEnd(result) ? row.Restart : result);
+    return 0;
 }
 
 } // namespace
 
 // The wheel shows waypoints 1 to 9; 0 (the present position) only in a block never turned.
 int32_t PANEL_CALL WptWheelUpHandler(uint32_t, uint32_t) {
-    PlayClick();
-    const int32_t next = WaypointSlot(ReadShared(SharedIns->WptIndex)) + 1;
-    WriteShared(SharedIns->WptIndex, next > HighestWaypoint ? int32_t{1} : next);
-    return 0;
+    return Step(SharedIns->WptIndex, WheelUp);
 }
 
 int32_t PANEL_CALL WptWheelDownHandler(uint32_t, uint32_t) {
-    PlayClick();
-    const int32_t next = WaypointSlot(ReadShared(SharedIns->WptIndex)) - 1;
-    WriteShared(SharedIns->WptIndex, next < 1 ? HighestWaypoint : next);
-    return 0;
+    return Step(SharedIns->WptIndex, WheelDown);
 }
 
 int32_t PANEL_CALL DataSelectorLeftHandler(uint32_t, uint32_t) {
-    PlayClick();
-    int32_t& selector = SharedIns->DataSelector;
-    WriteShared(selector, StepDown(ReadShared(selector), DataSelectorPositions));
-    return 0;
+    return Step(SharedIns->DataSelector, DataLeft);
 }
 
 int32_t PANEL_CALL DataSelectorRightHandler(uint32_t, uint32_t) {
-    PlayClick();
-    int32_t& selector = SharedIns->DataSelector;
-    WriteShared(selector, StepUp(ReadShared(selector), DataSelectorPositions));
-    return 0;
+    return Step(SharedIns->DataSelector, DataRight);
 }
 
 int32_t PANEL_CALL ModeSelectorLeftHandler(uint32_t, uint32_t) {
-    PlayClick();
-    int32_t& selector = SharedIns->ModeSelector;
-    WriteShared(selector, StepUp(ReadShared(selector), ModeSelectorPositions));
-    return 0;
+    return Step(SharedIns->ModeSelector, ModeLeft);
 }
 
 int32_t PANEL_CALL ModeSelectorRightHandler(uint32_t, uint32_t) {
-    PlayClick();
-    int32_t& selector = SharedIns->ModeSelector;
-    WriteShared(selector, StepDown(ReadShared(selector), ModeSelectorPositions));
-    return 0;
+    return Step(SharedIns->ModeSelector, ModeRight);
 }
 
 int32_t PANEL_CALL HoldHandler(uint32_t, uint32_t) {

@@ -1,3 +1,22 @@
+# Gauge modules (.gau) and the check of what they export.
+
+# What a module exports: the symbols the host looks up, and natively its resource directory.
+set(GAUGE_MODULE_EXPORTS Linkage ImportTable)
+if(NOT WIN32)
+    list(APPEND GAUGE_MODULE_EXPORTS GaugeResources)
+endif()
+
+# The linker version script that keeps everything else inside a native module (the standard
+# library's own templates carry default visibility and would otherwise be exported too). Written
+# at configure time and only when its content changes; since this file is part of the
+# configuration, a change of the list above writes it again, and LINK_DEPENDS relinks the modules.
+if(NOT WIN32)
+    list(JOIN GAUGE_MODULE_EXPORTS "; " exported)
+    set(GAUGE_MODULE_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/gauge_exports.map)
+    file(CONFIGURE OUTPUT ${GAUGE_MODULE_VERSION_SCRIPT}
+         CONTENT "{\n  global: ${exported};\n  local: *;\n};\n")
+endif()
+
 # add_gauge_module(<target> OUTPUT_NAME <name> SOURCES <files...> LIBRARIES <libs...>
 #                  BITMAPS <number> <file> [<number> <file> ...])
 #
@@ -50,27 +69,21 @@ function(add_gauge_module target)
         OUTPUT_NAME ${ARG_OUTPUT_NAME}
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/gauges)
     if(NOT WIN32)
-        # Only what the host looks up leaves the module: the standard library's own templates
-        # carry default visibility and would otherwise be exported too.
-        set(version_script ${CMAKE_BINARY_DIR}/gauge_exports.map)
-        if(NOT EXISTS ${version_script})
-            file(WRITE ${version_script}
-                 "{\n  global: Linkage; ImportTable; GaugeResources;\n  local: *;\n};\n")
-        endif()
-        target_link_options(${target} PRIVATE -Wl,--version-script=${version_script})
-        set_target_properties(${target} PROPERTIES LINK_DEPENDS ${version_script})
+        target_link_options(${target} PRIVATE
+                            -Wl,--version-script=${GAUGE_MODULE_VERSION_SCRIPT})
+        set_target_properties(${target} PROPERTIES LINK_DEPENDS ${GAUGE_MODULE_VERSION_SCRIPT})
     endif()
 endfunction()
 
 # add_module_exports_test(<test name> <module target>)
 #
-# The module exports exactly what the host looks up: Linkage and ImportTable, and natively also
-# its resource directory.
+# The module exports exactly what the host looks up (GAUGE_MODULE_EXPORTS).
 function(add_module_exports_test name target)
+    list(JOIN GAUGE_MODULE_EXPORTS "," expected)
     if(WIN32)
-        set(exports -DOBJDUMP=${CMAKE_OBJDUMP} -DEXPECTED=Linkage,ImportTable)
+        set(exports -DOBJDUMP=${CMAKE_OBJDUMP} -DEXPECTED=${expected})
     else()
-        set(exports -DNM=${CMAKE_NM} -DEXPECTED=Linkage,ImportTable,GaugeResources)
+        set(exports -DNM=${CMAKE_NM} -DEXPECTED=${expected})
     endif()
     add_test(NAME ${name}
         COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${target}> ${exports}

@@ -78,6 +78,6 @@ else()
 endif()
 include(CPack)
 
-if(NOT VELDRA_SANITIZE AND NOT VELDRA_FUZZ)
+if(BUILD_TESTING AND NOT VELDRA_SANITIZE AND NOT VELDRA_FUZZ)
     add_subdirectory(${package_files}/tests ${CMAKE_BINARY_DIR}/package-tests)
 endif()

@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, skipping those already there.
-# Usage: cmake/install-packages.sh [build|run]
+# Installs the Debian packages that running or testing needs, skipping those already there.
+# Usage: cmake/install-packages.sh [build|run]   install what ./test.sh (build) or ./run.sh needs
+#        cmake/install-packages.sh --test-only    list the packages that only build needs
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-          libsdl2-dev libstb-dev libcli11-dev libboost-dev libgif-dev zlib1g-dev)
-if [[ "${1:-build}" == build ]]; then
-    packages+=(mingw-w64 g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth libgeographiclib-dev
-               clang libclang-rt-14-dev clang-format dpkg-dev file libz-mingw-w64-dev
+# ./run.sh: the native gauges, the bench and the tools (the run preset, tests off).
+run_packages=(cmake ninja-build g++ libsdl2-dev libstb-dev libcli11-dev libboost-dev libgif-dev
+              zlib1g-dev)
+# Only ./test.sh besides: tests, benchmarks and fuzz targets, the windows preset and wine, the
+# sanitizers' clang, the Debian package's tools, and the format and tidy checks.
+test_packages=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth
+               libgeographiclib-dev mingw-w64 g++-mingw-w64-i686-posix wine wine32:i386
+               libz-mingw-w64-dev clang libclang-rt-14-dev clang-format clang-tidy dpkg-dev file
                chromium chromium-driver python3-selenium)
-fi
+
+case "${1:-build}" in
+    run) packages=("${run_packages[@]}") ;;
+    build) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    --test-only)
+        printf '%s\n' "${test_packages[@]}"
+        exit 0
+        ;;
+    *)
+        echo "usage: cmake/install-packages.sh [build|run|--test-only]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

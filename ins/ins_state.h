@@ -2,79 +2,28 @@
 // CduDisplay, CduEntry and CycleMemory (their one instance each is in module_state.h).
 #pragma once
 
+// The records alone: the block helpers of the C header would bring in the platform's headers.
+#define VELDRA_INS_RECORDS_ONLY
+#include "veldra_ins_records.h"
+#undef VELDRA_INS_RECORDS_ONLY
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 // ---------------------------------------------------------------------------------------------
-// Shared memory, block "TORV_VELDRA". Any party may write any field at any time.
+// Shared memory: the records laid out once, in the C header that navigation sources include
+// (every offset is asserted there, for 32- and 64-bit builds alike). Any party may write any
+// field at any time.
 // ---------------------------------------------------------------------------------------------
 
-inline constexpr int WaypointCount = 10; // entry 0 is the present position, 1-9 the flight plan
+inline constexpr int WaypointCount = VELDRA_WAYPOINT_COUNT; // 0 present position, 1-9 the plan
 
-struct InsState {
-    uint8_t SpareHead[16];
-    double WptLat[WaypointCount];   // magnitudes in decimal degrees
-    double WptLon[WaypointCount];   // magnitudes in decimal degrees
-    double WptNorth[WaypointCount]; // 1.0 north, 0.0 south
-    double WptEast[WaypointCount];  // 1.0 east, 0.0 west
-    int32_t WptIndex;               // waypoint shown by the thumbwheel and stored into by INSERT
-    int32_t DataSelector;           // 0 TK GS ... 7 DSR TK STS
-    int32_t InsertActive;
-    int32_t HoldActive;
-    int32_t SpareWord;
-    int32_t ModeSelector; // 0 MAN, 1 AUTO, 2 RMT
-    int32_t TrackChangeActive;
-    int32_t FromWpt;
-    int32_t ToWpt;
-    // Written by the navigation source only.
-    int32_t XtkSide; // 0 none, 1 L, 2 R
-    double CrossTrack;
-    int32_t StatusCode;
-    int32_t DesiredTrack;
-    double DistanceToGo;
-    double PresentLat;
-    double PresentLon;
-    int32_t PresentEast;
-    int32_t PresentNorth;
-};
+using InsState = VeldraInsState;       // block "TORV_VELDRA"
+using InsTransfer = VeldraInsTransfer; // block "insxferx"
 
-static_assert(offsetof(InsState, WptLat) == 16);
-static_assert(offsetof(InsState, WptLon) == 96);
-static_assert(offsetof(InsState, WptNorth) == 176);
-static_assert(offsetof(InsState, WptEast) == 256);
-static_assert(offsetof(InsState, WptIndex) == 336);
-static_assert(offsetof(InsState, DataSelector) == 340);
-static_assert(offsetof(InsState, InsertActive) == 344);
-static_assert(offsetof(InsState, HoldActive) == 348);
-static_assert(offsetof(InsState, SpareWord) == 352);
-static_assert(offsetof(InsState, ModeSelector) == 356);
-static_assert(offsetof(InsState, TrackChangeActive) == 360);
-static_assert(offsetof(InsState, FromWpt) == 364);
-static_assert(offsetof(InsState, ToWpt) == 368);
-static_assert(offsetof(InsState, XtkSide) == 372);
-static_assert(offsetof(InsState, CrossTrack) == 376);
-static_assert(offsetof(InsState, StatusCode) == 384);
-static_assert(offsetof(InsState, DesiredTrack) == 388);
-static_assert(offsetof(InsState, DistanceToGo) == 392);
-static_assert(offsetof(InsState, PresentLat) == 400);
-static_assert(offsetof(InsState, PresentLon) == 408);
-static_assert(offsetof(InsState, PresentEast) == 416);
-static_assert(offsetof(InsState, PresentNorth) == 420);
-static_assert(sizeof(InsState) == 424);
-
-// Shared memory, block "insxferx".
-struct InsTransfer {
-    uint8_t Unused0[8];
-    int32_t TkeReference; // whole degrees; written by the navigation source
-    uint8_t Unused12[28];
-};
-
-static_assert(offsetof(InsTransfer, TkeReference) == 8);
-static_assert(sizeof(InsTransfer) == 40);
-
-inline constexpr char InsStateBlockName[] = "TORV_VELDRA";
-inline constexpr char InsTransferBlockName[] = "insxferx";
+inline constexpr char InsStateBlockName[] = VELDRA_INS_STATE_BLOCK;
+inline constexpr char InsTransferBlockName[] = VELDRA_INS_TRANSFER_BLOCK;
 
 // ---------------------------------------------------------------------------------------------
 // Module-wide records

@@ -1,17 +1,18 @@
-// VELDRA's module-wide state and its load values.
+// VELDRA's module-wide state and its load values: constant-initialized, so every record holds its
+// load value before any code of the module runs.
 #include "module_state.h"
 
 #include "host_variables.h"
 
-InsState PrivateIns{};
-InsTransfer PrivateTransfer{};
-InsState* SharedIns = &PrivateIns;
-InsTransfer* SharedTransfer = &PrivateTransfer;
-CduDisplay Display = CduDisplayAtLoad;
-CduEntry Entry{};
-CycleMemory Cycle{};
+constinit InsState PrivateIns{};
+constinit InsTransfer PrivateTransfer{};
+constinit InsState* SharedIns = &PrivateIns;
+constinit InsTransfer* SharedTransfer = &PrivateTransfer;
+constinit CduDisplay Display = CduDisplayAtLoad;
+constinit CduEntry Entry{};
+constinit CycleMemory Cycle{};
 
-HostVariable InsHostVariables[HostVariableCount] = {
+constinit HostVariable InsHostVariables[HostVariableCount] = {
     {HostVariableIds[0], 0, 0, 0, 0},  {HostVariableIds[1], 0, 0, 0, 0},
     {HostVariableIds[2], 0, 0, 0, 0},  {HostVariableIds[3], 0, 0, 0, 0},
     {HostVariableIds[4], 0, 0, 0, 0},  {HostVariableIds[5], 0, 0, 0, 0},
@@ -19,11 +20,10 @@ HostVariable InsHostVariables[HostVariableCount] = {
     {HostVariableIds[8], 0, 0, 0, 0},  {HostVariableIds[9], 0, 0, 0, 0},
     {HostVariableIds[10], 0, 0, 0, 0}, {HostVariableIds[11], 0, 0, 0, 0},
 };
-int SignificantDigitSeen = 0;
-int AlertFlashPhase = 0;
+constinit int SignificantDigitSeen = 0;
+constinit int AlertFlashPhase = 0;
 
-ModuleLifecycle Lifecycle;
-int32_t ClickSoundHandle = 0;
+constinit int32_t ClickSoundHandle = 0;
 
 void ResetModuleRecords() {
     PrivateIns = InsState{};
@@ -37,6 +37,5 @@ void ResetModuleRecords() {
         InsHostVariables[slot] = HostVariable{HostVariableIds[slot], 0, 0, 0.0, 0.0};
     SignificantDigitSeen = 0;
     AlertFlashPhase = 0;
-    Lifecycle = ModuleLifecycle{};
     ClickSoundHandle = 0;
 }

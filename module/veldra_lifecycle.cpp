@@ -13,7 +13,36 @@
 #include "shared_block.h"
 #include "sound_player.h"
 
+#include <cstddef>
+
 namespace {
+
+// A shared block's name in a fixed array: the gauge module links no string runtime. A longer name
+// is cut at Capacity characters.
+struct BlockName {
+    static constexpr size_t Capacity = 255;
+    char Text[Capacity + 1] = {};
+};
+
+// Compares no address with null, so that every compiler folds the default names into constants
+// (GCC's sanitizers do not fold such a comparison); callers turn a null name into "".
+constexpr BlockName MakeBlockName(const char* name) {
+    BlockName block;
+    for (size_t k = 0; k < BlockName::Capacity && name[k] != '\0'; ++k)
+        block.Text[k] = name[k];
+    return block;
+}
+
+// The module's lifecycle: what its instances have set up between them.
+struct ModuleLifecycle {
+    int LiveInstances = 0;   // installed and not yet killed
+    bool SoundSetUp = false; // the click was set up by the first initialize
+    void* InsView = nullptr; // the mapped blocks, or null
+    void* TransferView = nullptr;
+    BlockName InsBlockName = MakeBlockName(InsStateBlockName);
+    BlockName TransferBlockName = MakeBlockName(InsTransferBlockName);
+};
+constinit ModuleLifecycle Lifecycle;
 
 void* OpenAndMap(const BlockName& name, uint32_t size) {
     return MapSharedBlock(CreateSharedBlock(size, name.Text));
@@ -40,6 +69,8 @@ void UnmapSharedRecords() {
     SharedTransfer = &PrivateTransfer;
 }
 
+} // namespace
+
 // The first install maps the blocks that every instance then shares.
 void MapBlocksForTheFirstInstance() {
     if (Lifecycle.LiveInstances++ == 0)
@@ -64,23 +95,6 @@ void ReleaseWithTheLastInstance() {
     }
 }
 
-void StartClick() {
-    StartSound(ClickSoundHandle);
-}
-
-constexpr UnitModuleSteps VeldraSteps = {
-    .BeforeInstall = MapBlocksForTheFirstInstance,
-    .AfterInitialize = SetUpClickAndBindVariables,
-    .BeforeKill = ReleaseWithTheLastInstance,
-    .PlayClick = StartClick,
-};
-
-} // namespace
-
-void ConnectVeldraModule() {
-    Lifecycle.Steps = &VeldraSteps;
-}
-
 int LiveInstanceCount() {
     return Lifecycle.LiveInstances;
 }
@@ -90,6 +104,11 @@ bool SharedRecordsMapped() {
 }
 
 void UseSharedBlockNames(const char* insStateName, const char* insTransferName) {
-    Lifecycle.InsBlockName = MakeBlockName(insStateName);
-    Lifecycle.TransferBlockName = MakeBlockName(insTransferName);
+    Lifecycle.InsBlockName = MakeBlockName(insStateName != nullptr ? insStateName : "");
+    Lifecycle.TransferBlockName = MakeBlockName(insTransferName != nullptr ? insTransferName : "");
+}
+
+void ResetVeldraModule() {
+    ResetModuleRecords();
+    Lifecycle = ModuleLifecycle{};
 }

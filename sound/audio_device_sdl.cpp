@@ -7,12 +7,13 @@
 #include "sound_memory.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 #include <new>
 
 struct AudioDevice {
-    int Unused;
+    void* Alsa; // libasound, kept quiet while the device lives; null where there is none
 };
 
 struct AudioBuffer {
@@ -104,18 +105,49 @@ bool HasOutput() {
     return true;
 }
 
+// libasound's error handler: source file, line, function, error number, printf format.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SetAlsaErrorHandler(void* alsa, AlsaErrorHandler handler) {
+    using SetHandler = int (*)(AlsaErrorHandler);
+    auto* set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set != nullptr)
+        set(handler); // null puts back the library's own, which prints on stderr
+}
+
+// libasound prints its own errors on stderr: on a machine without a sound card, SDL's look for
+// a device gives several lines at start, although all it means is that no click is heard, which the
+// device's results already say. So the library keeps quiet while the device lives. It is reached
+// by name because SDL may load it at run time or not at all; holding it keeps the handler in place.
+void* QuietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa != nullptr)
+        SetAlsaErrorHandler(alsa, IgnoreAlsaError);
+    return alsa;
+}
+
+// The handler lives in this module, which the host may unload: libasound must not keep it.
+void RestoreAlsa(void* alsa) {
+    if (alsa == nullptr)
+        return;
+    SetAlsaErrorHandler(alsa, nullptr);
+    dlclose(alsa);
+}
+
 int32_t Create(AudioDevice** device) {
     *device = nullptr;
+    void* alsa = QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        RestoreAlsa(alsa);
         return Failed;
     }
-    if (!HasOutput()) {
+    if (HasOutput())
+        *device = new (std::nothrow) AudioDevice{alsa};
+    if (*device == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Failed;
-    }
-    *device = new (std::nothrow) AudioDevice{};
-    if (!*device) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        RestoreAlsa(alsa);
         return Failed;
     }
     return 0;
@@ -203,8 +235,10 @@ void ReleaseBuffer(AudioBuffer* buffer) {
 }
 
 void ReleaseDevice(AudioDevice* device) {
+    void* alsa = device->Alsa;
     delete device;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    RestoreAlsa(alsa);
 }
 
 int32_t CheckCompressionManager() {

@@ -27,23 +27,31 @@ struct RiffChunk {
 };
 
 // Direct access to the file's I/O buffer: bytes from Next up to EndRead are read and unused.
+// The caller keeps the record from GetInfo through SetInfo; Service is the back end's own room
+// for the service's buffer record (Windows' MMIOINFO), so that reading allocates nothing.
 struct RiffBufferState {
     uint8_t* Next;
     uint8_t* EndRead;
+    alignas(8) unsigned char Service[128];
 };
 
 struct RiffIoOps;
 
-// Each back end extends this with its own fields.
+// An open file, in a record that the caller keeps: opening a file allocates nothing beyond what
+// the back end's service does. Handle null: no file.
 struct RiffFile {
-    const RiffIoOps* Ops;
+    const RiffIoOps* Ops = nullptr;
+    void* Handle = nullptr; // the back end's own
+    int64_t Size = -1;      // bytes in the file when it was opened; -1 when unknown
 };
 
 // Every operation returning int32_t gives 0 or one of the service's error codes, except Read
 // (bytes read, -1 on error) and Seek (the new position, -1 on error).
 struct RiffIoOps {
     const char* Name;
-    RiffFile* (*Open)(const char* path); // null when the file cannot be opened for reading
+    // Fills *file (Ops, Handle, Size); false, with Handle null, when the file cannot be opened
+    // for reading.
+    bool (*Open)(const char* path, RiffFile* file);
     // Reads the chunk header at the current position and leaves the position at its data (after
     // the form type of a "RIFF" or "LIST" chunk).
     int32_t (*Descend)(RiffFile* file, RiffChunk* chunk);
@@ -54,14 +62,13 @@ struct RiffIoOps {
     // Moves past the end of the chunk's data and its pad byte.
     int32_t (*Ascend)(RiffFile* file, const RiffChunk* chunk);
     int32_t (*Seek)(RiffFile* file, int32_t offset); // from the start of the file
-    int64_t (*FileSize)(RiffFile* file);             // -1 when unknown
     int32_t (*GetInfo)(RiffFile* file, RiffBufferState* state);
     // Hands the consumed read pointer back and refills the buffer from the file; at the end of
     // the file both pointers come back equal.
     int32_t (*Advance)(RiffFile* file, RiffBufferState* state);
-    int32_t (*SetInfo)(RiffFile* file, const RiffBufferState* state);
-    void (*Close)(RiffFile* file);
-    int32_t (*OpenFiles)(); // files opened through this back end and not yet closed
+    int32_t (*SetInfo)(RiffFile* file, RiffBufferState* state);
+    void (*Close)(RiffFile* file); // and sets Handle to null
+    int32_t (*OpenFiles)();        // files opened through this back end and not yet closed
 };
 
 // The back ends of this platform, null-ended, the platform's default first.

@@ -14,7 +14,9 @@ namespace {
 constexpr size_t BufferBytes = 8192;          // the multimedia service's default I/O buffer
 constexpr int64_t LargestOffset = 0xFFFFFFFF; // chunk records hold 32-bit offsets
 
-struct PortableFile : RiffFile {
+// The service's side of an open file: the stream and its I/O buffer, as mmioOpen's ALLOCBUF
+// allocates one.
+struct PortableFile {
     FILE* Stream = nullptr;
     int64_t Size = 0;
     int64_t BufferStart = 0; // file offset of Buffer[0]
@@ -26,7 +28,7 @@ struct PortableFile : RiffFile {
 int32_t openFiles = 0;
 
 PortableFile* AsPortable(RiffFile* file) {
-    return static_cast<PortableFile*>(file);
+    return static_cast<PortableFile*>(file->Handle);
 }
 
 int64_t Position(const PortableFile& file) {
@@ -115,15 +117,16 @@ bool NormalisePath(const char* path, char (&name)[LongestPath + 1]) {
     return true;
 }
 
-RiffFile* Open(const char* path) {
+bool Open(const char* path, RiffFile* riffFile) {
     // Built without the C++ file-system and string runtime: a gauge module links this reader.
     char name[LongestPath + 1];
+    riffFile->Handle = nullptr;
     if (!path || !*path || !NormalisePath(path, name) || !IsRegularFile(name)) {
-        return nullptr;
+        return false;
     }
     FILE* stream = std::fopen(name, "rb");
     if (!stream) {
-        return nullptr;
+        return false;
     }
     long size = -1;
     if (std::fseek(stream, 0, SEEK_END) == 0) {
@@ -132,13 +135,13 @@ RiffFile* Open(const char* path) {
     auto* file = size >= 0 ? NewHeapRecord<PortableFile>() : nullptr;
     if (!file) {
         std::fclose(stream);
-        return nullptr;
+        return false;
     }
-    file->Ops = &PortableRiffIo;
     file->Stream = stream;
     file->Size = size;
+    *riffFile = {&PortableRiffIo, file, size};
     ++openFiles;
-    return file;
+    return true;
 }
 
 int32_t Descend(RiffFile* file, RiffChunk* chunk) {
@@ -190,10 +193,6 @@ int32_t Seek(RiffFile* file, int32_t offset) {
     return offset;
 }
 
-int64_t FileSize(RiffFile* file) {
-    return AsPortable(file)->Size;
-}
-
 void FillState(PortableFile& file, RiffBufferState* state) {
     state->Next = file.Buffer + file.Next;
     state->EndRead = file.Buffer + file.End;
@@ -222,7 +221,7 @@ int32_t Advance(RiffFile* file, RiffBufferState* state) {
     return 0;
 }
 
-int32_t SetInfo(RiffFile* file, const RiffBufferState* state) {
+int32_t SetInfo(RiffFile* file, RiffBufferState* state) {
     return TakeReadPointer(*AsPortable(file), state) ? 0 : RiffCannotRead;
 }
 
@@ -230,6 +229,7 @@ void Close(RiffFile* file) {
     PortableFile* f = AsPortable(file);
     std::fclose(f->Stream);
     DeleteHeapRecord(f);
+    file->Handle = nullptr;
     --openFiles;
 }
 
@@ -247,7 +247,6 @@ const RiffIoOps PortableRiffIo{
     .Read = Read,
     .Ascend = Ascend,
     .Seek = Seek,
-    .FileSize = FileSize,
     .GetInfo = GetInfo,
     .Advance = Advance,
     .SetInfo = SetInfo,

@@ -1,25 +1,27 @@
 // The RIFF back ends of Windows: multimedia file I/O (mmio*) by default, and our own reader with
-// its test for a regular file.
-#include "heap_record.h"
+// its test for a regular file. The mmio back end makes exactly one mmio call per operation and
+// allocates nothing: the file's handle is the HMMIO, the buffer record lives in the caller's
+// buffer state.
+#include "riff_io_win32.h"
+
 #include "riff_io_portable.h"
 
-#include <windows.h>
-
-#include <mmsystem.h>
+#include <cstring>
 
 extern const RiffIoOps MmioRiffIo;
 
+const MmioCalls SystemMmioCalls{mmioOpenA,   mmioDescend, mmioRead,    mmioAscend, mmioSeek,
+                                mmioGetInfo, mmioAdvance, mmioSetInfo, mmioClose};
+
 namespace {
 
-struct MmioFile : RiffFile {
-    HMMIO Handle = nullptr;
-    MMIOINFO Info{}; // the buffer state between GetInfo and SetInfo
-};
-
+const MmioCalls* mmio = &SystemMmioCalls;
 int32_t openFiles = 0;
 
-MmioFile* AsMmio(RiffFile* file) {
-    return static_cast<MmioFile*>(file);
+static_assert(sizeof(MMIOINFO) <= sizeof(RiffBufferState::Service));
+
+HMMIO AsMmio(const RiffFile* file) {
+    return static_cast<HMMIO>(file->Handle);
 }
 
 MMCKINFO ToMmio(const RiffChunk& chunk) {
@@ -40,27 +42,35 @@ void FromMmio(const MMCKINFO& info, RiffChunk* chunk) {
     chunk->Flags = info.dwFlags;
 }
 
-RiffFile* Open(const char* path) {
+// The file's size from its directory entry, which bounds what a chunk can claim; -1 when the
+// path names no plain file (mmioOpen then decides).
+int64_t SizeOnDisk(const char* path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return -1;
+    }
+    return int64_t(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+}
+
+bool Open(const char* path, RiffFile* file) {
+    file->Handle = nullptr;
     if (!path || !*path) {
-        return nullptr;
+        return false;
     }
-    auto* file = NewHeapRecord<MmioFile>();
-    if (!file) {
-        return nullptr;
+    const int64_t size = SizeOnDisk(path);
+    const HMMIO handle = mmio->Open(const_cast<char*>(path), nullptr, MMIO_ALLOCBUF);
+    if (!handle) {
+        return false;
     }
-    file->Handle = mmioOpenA(const_cast<char*>(path), nullptr, MMIO_ALLOCBUF | MMIO_READ);
-    if (!file->Handle) {
-        DeleteHeapRecord(file);
-        return nullptr;
-    }
-    file->Ops = &MmioRiffIo;
+    *file = {&MmioRiffIo, handle, size};
     ++openFiles;
-    return file;
+    return true;
 }
 
 int32_t Descend(RiffFile* file, RiffChunk* chunk) {
     MMCKINFO info = ToMmio(*chunk);
-    const int32_t code = mmioDescend(AsMmio(file)->Handle, &info, nullptr, 0);
+    const int32_t code = mmio->Descend(AsMmio(file), &info, nullptr, 0);
     FromMmio(info, chunk);
     return code;
 }
@@ -69,61 +79,60 @@ int32_t FindChunk(RiffFile* file, RiffChunk* chunk, const RiffChunk* parent) {
     MMCKINFO info = ToMmio(*chunk);
     MMCKINFO parentInfo = parent ? ToMmio(*parent) : MMCKINFO{};
     const int32_t code =
-        mmioDescend(AsMmio(file)->Handle, &info, parent ? &parentInfo : nullptr, MMIO_FINDCHUNK);
+        mmio->Descend(AsMmio(file), &info, parent ? &parentInfo : nullptr, MMIO_FINDCHUNK);
     FromMmio(info, chunk);
     return code;
 }
 
 int32_t Read(RiffFile* file, void* destination, int32_t bytes) {
-    return mmioRead(AsMmio(file)->Handle, static_cast<HPSTR>(destination), bytes);
+    return mmio->Read(AsMmio(file), static_cast<HPSTR>(destination), bytes);
 }
 
 int32_t Ascend(RiffFile* file, const RiffChunk* chunk) {
     MMCKINFO info = ToMmio(*chunk);
-    return mmioAscend(AsMmio(file)->Handle, &info, 0);
+    return mmio->Ascend(AsMmio(file), &info, 0);
 }
 
 int32_t Seek(RiffFile* file, int32_t offset) {
-    return mmioSeek(AsMmio(file)->Handle, offset, SEEK_SET);
+    return mmio->Seek(AsMmio(file), offset, SEEK_SET);
 }
 
-int64_t FileSize(RiffFile* file) {
-    const HMMIO handle = AsMmio(file)->Handle;
-    const LONG current = mmioSeek(handle, 0, SEEK_CUR);
-    const LONG end = mmioSeek(handle, 0, SEEK_END);
-    if (current < 0 || end < 0 || mmioSeek(handle, current, SEEK_SET) != current) {
-        return -1;
-    }
-    return end;
+// The MMIOINFO kept in the caller's buffer state, copied in and out around each call.
+MMIOINFO LoadInfo(const RiffBufferState& state) {
+    MMIOINFO info;
+    std::memcpy(&info, state.Service, sizeof info);
+    info.pchNext = reinterpret_cast<HPSTR>(state.Next);
+    return info;
+}
+
+void StoreInfo(const MMIOINFO& info, RiffBufferState* state) {
+    std::memcpy(state->Service, &info, sizeof info);
+    state->Next = reinterpret_cast<uint8_t*>(info.pchNext);
+    state->EndRead = reinterpret_cast<uint8_t*>(info.pchEndRead);
 }
 
 int32_t GetInfo(RiffFile* file, RiffBufferState* state) {
-    MmioFile& f = *AsMmio(file);
-    const int32_t code = mmioGetInfo(f.Handle, &f.Info, 0);
-    state->Next = reinterpret_cast<uint8_t*>(f.Info.pchNext);
-    state->EndRead = reinterpret_cast<uint8_t*>(f.Info.pchEndRead);
+    MMIOINFO info{};
+    const int32_t code = mmio->GetInfo(AsMmio(file), &info, 0);
+    StoreInfo(info, state);
     return code;
 }
 
 int32_t Advance(RiffFile* file, RiffBufferState* state) {
-    MmioFile& f = *AsMmio(file);
-    f.Info.pchNext = reinterpret_cast<HPSTR>(state->Next);
-    const int32_t code = mmioAdvance(f.Handle, &f.Info, MMIO_READ);
-    state->Next = reinterpret_cast<uint8_t*>(f.Info.pchNext);
-    state->EndRead = reinterpret_cast<uint8_t*>(f.Info.pchEndRead);
+    MMIOINFO info = LoadInfo(*state);
+    const int32_t code = mmio->Advance(AsMmio(file), &info, MMIO_READ);
+    StoreInfo(info, state);
     return code;
 }
 
-int32_t SetInfo(RiffFile* file, const RiffBufferState* state) {
-    MmioFile& f = *AsMmio(file);
-    f.Info.pchNext = reinterpret_cast<HPSTR>(state->Next);
-    return mmioSetInfo(f.Handle, &f.Info, 0);
+int32_t SetInfo(RiffFile* file, RiffBufferState* state) {
+    MMIOINFO info = LoadInfo(*state);
+    return mmio->SetInfo(AsMmio(file), &info, 0);
 }
 
 void Close(RiffFile* file) {
-    MmioFile* f = AsMmio(file);
-    mmioClose(f->Handle, 0);
-    DeleteHeapRecord(f);
+    mmio->Close(AsMmio(file), 0);
+    file->Handle = nullptr;
     --openFiles;
 }
 
@@ -133,6 +142,10 @@ int32_t OpenFiles() {
 
 } // namespace
 
+void SetMmioCalls(const MmioCalls* calls) {
+    mmio = calls ? calls : &SystemMmioCalls;
+}
+
 const RiffIoOps MmioRiffIo{
     .Name = "mmio",
     .Open = Open,
@@ -141,7 +154,6 @@ const RiffIoOps MmioRiffIo{
     .Read = Read,
     .Ascend = Ascend,
     .Seek = Seek,
-    .FileSize = FileSize,
     .GetInfo = GetInfo,
     .Advance = Advance,
     .SetInfo = SetInfo,

@@ -31,13 +31,15 @@ void CopyFormatFields(const uint8_t* fields, uint16_t extraSize, WaveFormat* for
     format->ExtraSize = extraSize;
 }
 
-bool ExtraRunsPastEnd(RiffFile* file, const RiffChunk& chunk, uint16_t extraSize) {
-    const int64_t size = file->Ops->FileSize(file);
-    return size >= 0 &&
-           int64_t(chunk.DataOffset) + FormatFieldBytes + ExtraSizeBytes + extraSize > size;
+// Extra bytes that the file cannot hold are refused before a block is allocated for them.
+bool ExtraRunsPastEnd(const RiffFile& file, const RiffChunk& chunk, uint16_t extraSize) {
+    return file.Size >= 0 &&
+           int64_t(chunk.DataOffset) + FormatFieldBytes + ExtraSizeBytes + extraSize > file.Size;
 }
 
-// Reads the "fmt " chunk at the current position into a new block in *format.
+// Reads the "fmt " chunk at the current position into a new block in *format. The extra size
+// and extra bytes are read on from the 16 bytes whatever the chunk's size says (the ascend
+// after them goes back to the chunk's end); only the file bounds them.
 int32_t ReadFormat(RiffFile* file, const RiffChunk& chunk, WaveFormat** format) {
     if (chunk.Size < FormatFieldBytes) {
         return WaveNotRiffWave;
@@ -48,18 +50,13 @@ int32_t ReadFormat(RiffFile* file, const RiffChunk& chunk, WaveFormat** format) 
     }
     uint16_t extraSize = 0;
     if (ReadLittle16(fields) != WaveFormatPcm) {
-        // Reading past the chunk would take the next chunk's header for the extra size.
         uint8_t extra[ExtraSizeBytes];
-        if (chunk.Size < FormatFieldBytes + ExtraSizeBytes ||
-            !ReadExactly(file, extra, ExtraSizeBytes)) {
+        if (!ReadExactly(file, extra, ExtraSizeBytes)) {
             return WaveShortRead;
         }
         extraSize = ReadLittle16(extra);
-        // Extra bytes that the chunk or the file cannot hold are refused before anything is
-        // allocated: a chunk may claim more than the file has.
-        if (extraSize > chunk.Size - FormatFieldBytes - ExtraSizeBytes ||
-            ExtraRunsPastEnd(file, chunk, extraSize)) {
-            return WaveNotRiffWave;
+        if (ExtraRunsPastEnd(*file, chunk, extraSize)) {
+            return WaveNotRiffWave; // what reading them would have given
         }
     }
     auto* block = static_cast<WaveFormat*>(SoundAllocate(sizeof(WaveFormat) + extraSize));
@@ -90,16 +87,23 @@ int32_t OpenAndReadFormat(RiffFile* file, WaveFormat** format, RiffChunk* riff) 
     return ReadFormat(file, chunk, format);
 }
 
-// A data chunk that claims more than the file holds cannot be read whole; knowing that before
-// allocating keeps a damaged file from asking for up to 4 GiB.
-bool DataRunsPastEnd(RiffFile* file, const RiffChunk& data) {
-    const int64_t size = file->Ops->FileSize(file);
-    return size >= 0 && int64_t(data.DataOffset) + data.Size > size;
+// A 32-bit process such as the simulator has 2 GiB of address space in all: no larger block can
+// ever be given to it.
+constexpr uint32_t LargestBlock = 0x7FFFFFFF;
+
+// A data chunk that claims more than the file holds is never allocated: a damaged file would
+// otherwise ask for up to 4 GiB. It gives what the allocation and the read would have given:
+// no memory for a claim that no 32-bit process can be given, else a read that fell short.
+int32_t RefuseDataPastTheEnd(const RiffFile& file, const RiffChunk& data) {
+    if (file.Size < 0 || int64_t(data.DataOffset) + data.Size <= file.Size) {
+        return 0;
+    }
+    return data.Size > LargestBlock ? WaveNoMemory : WaveDataTruncated;
 }
 
 int32_t ReadAllData(RiffFile* file, RiffChunk* data, uint8_t** block, uint32_t* size) {
-    if (DataRunsPastEnd(file, *data)) {
-        return WaveDataTruncated;
+    if (int32_t code = RefuseDataPastTheEnd(*file, *data); code != 0) {
+        return code;
     }
     // One byte at least: an empty chunk is not a failed allocation.
     *block = static_cast<uint8_t*>(SoundAllocate(data->Size > 0 ? data->Size : 1));
@@ -111,31 +115,31 @@ int32_t ReadAllData(RiffFile* file, RiffChunk* data, uint8_t** block, uint32_t* 
 
 } // namespace
 
-int32_t OpenWaveFile(const char* path, RiffFile** file, WaveFormat** format, RiffChunk* riff) {
+int32_t OpenWaveFile(const char* path, RiffFile* file, WaveFormat** format, RiffChunk* riff) {
     *format = nullptr;
-    *file = CurrentRiffIo()->Open(path);
-    if (!*file) {
+    if (!CurrentRiffIo()->Open(path, file)) {
+        file->Handle = nullptr;
         return WaveOpenFailed;
     }
-    const int32_t code = OpenAndReadFormat(*file, format, riff);
+    const int32_t code = OpenAndReadFormat(file, format, riff);
     if (code != 0) {
         CloseWaveFile(file, format);
     }
     return code;
 }
 
-int32_t CloseWaveFile(RiffFile** file, WaveFormat** format) {
+int32_t CloseWaveFile(RiffFile* file, WaveFormat** format) {
     SoundFree(*format);
     *format = nullptr;
-    if (*file) {
-        (*file)->Ops->Close(*file);
-        *file = nullptr;
+    if (file->Handle) {
+        file->Ops->Close(file);
+        file->Handle = nullptr;
     }
     return 0;
 }
 
 int32_t FindWaveData(RiffFile* file, RiffChunk* data, const RiffChunk* riff) {
-    if (!file) {
+    if (!file->Handle) {
         return WaveOpenFailed;
     }
     // The first chunk after the form type: "data" may stand before "fmt ".
@@ -148,7 +152,7 @@ int32_t ReadWaveData(RiffFile* file, uint32_t bytes, uint8_t* destination, RiffC
                      uint32_t* bytesRead) {
     *bytesRead = 0;
     RiffBufferState state{};
-    if (!file || file->Ops->GetInfo(file, &state) != 0) {
+    if (!file->Handle || file->Ops->GetInfo(file, &state) != 0) {
         return WaveBufferStateFailed;
     }
     if (bytes > data->Size) {
@@ -177,16 +181,16 @@ int32_t LoadWaveFile(const char* path, uint32_t* size, WaveFormat** format, uint
     *data = nullptr;
     *format = nullptr;
     *size = 0;
-    RiffFile* file = nullptr;
+    RiffFile file;
     RiffChunk riff{};
     int32_t code = OpenWaveFile(path, &file, format, &riff);
     if (code != 0) {
         return code;
     }
     RiffChunk chunk{};
-    code = FindWaveData(file, &chunk, &riff);
+    code = FindWaveData(&file, &chunk, &riff);
     if (code == 0) {
-        code = ReadAllData(file, &chunk, data, size);
+        code = ReadAllData(&file, &chunk, data, size);
     }
     if (code != 0) {
         SoundFree(*data);
@@ -203,7 +207,7 @@ int32_t LoadWaveFile(const char* path, uint32_t* size, WaveFormat** format, uint
 }
 
 int32_t IsPcmWaveFile(const char* path) {
-    RiffFile* file = nullptr;
+    RiffFile file;
     WaveFormat* format = nullptr;
     RiffChunk riff{};
     if (OpenWaveFile(path, &file, &format, &riff) != 0) {

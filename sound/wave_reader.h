@@ -33,13 +33,13 @@ inline const uint8_t* ExtraFormatBytes(const WaveFormat* format) {
     return reinterpret_cast<const uint8_t*>(format) + sizeof(WaveFormat);
 }
 
-// Opens a WAV file and reads its format into a new block. On success the file is positioned
-// after the "fmt " chunk and riff describes the outer chunk; on failure nothing stays open or
-// allocated and *file and *format are null.
-int32_t OpenWaveFile(const char* path, RiffFile** file, WaveFormat** format, RiffChunk* riff);
+// Opens a WAV file into the caller's *file and reads its format into a new block. On success
+// the file is positioned after the "fmt " chunk and riff describes the outer chunk; on failure
+// nothing stays open or allocated, file->Handle and *format are null.
+int32_t OpenWaveFile(const char* path, RiffFile* file, WaveFormat** format, RiffChunk* riff);
 
 // Frees the format block and closes the file, each if present, and nulls both. Returns 0.
-int32_t CloseWaveFile(RiffFile** file, WaveFormat** format);
+int32_t CloseWaveFile(RiffFile* file, WaveFormat** format);
 
 // Positions the file at the first byte of the "data" chunk, wherever it stands in the "RIFF"
 // chunk, and fills data.

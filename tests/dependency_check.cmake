@@ -1,7 +1,8 @@
 # cmake -DSOURCE=<source tree> -DWORK=<scratch folder> -DGENERATOR=<generator> -P dependency_check.cmake
 #
 # Configures SOURCE natively in WORK with --graphviz and checks the stated link graph:
-#   - no library of cdu/ reaches a target of module/;
+#   - no library of cdu/ or ins/ reaches a target of module/, and ins/ reaches no cdu/ library;
+#   - the support layer (support/, with the named shared blocks) reaches no library above it;
 #   - bench_core reaches neither the module's state (ins_core) nor the module (veldra_core);
 #   - no runtime library or program (everything but tools and tests) reaches a tools/ library.
 cmake_minimum_required(VERSION 3.25)
@@ -59,9 +60,18 @@ function(forbid target forbidden why)
     set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
-set(module_targets veldra_core veldra_gauge shared_block)
+set(module_targets veldra_core veldra_gauge)
 foreach(cdu_library cdu_core unit_layout)
     forbid(${cdu_library} "${module_targets}" "cdu/ must not depend on module/")
+endforeach()
+foreach(ins_library ins_records ins_core)
+    forbid(${ins_library} "${module_targets};cdu_core;unit_layout"
+           "ins/ must not depend on cdu/ or module/")
+endforeach()
+set(above_support panel_records host_calls gauge_skeleton ins_records ins_core wave_reader
+                  sound_player unit_layout cdu_core veldra_core nav flight bench_core)
+foreach(support_library support shared_block command_line)
+    forbid(${support_library} "${above_support}" "support/ must not depend on the layers above")
 endforeach()
 forbid(bench_core "ins_core;veldra_core;cdu_core" "the bench must not link the module's state")
 

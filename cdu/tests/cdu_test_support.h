@@ -1,5 +1,5 @@
-// What the CDU tests share: a counting click, a fixture that gives every test a fresh load of
-// the module, and a way to press a control.
+// What the CDU tests share: a fixture that gives every test a fresh load of the module with a
+// click that counts, and a way to press a control.
 #pragma once
 
 #include "display_callbacks.h"
@@ -9,21 +9,19 @@
 
 #include <gtest/gtest.h>
 
-// Clicks played since the fixture's set-up, through the module steps that stand in for the
-// module: a click that counts, and no lifecycle steps.
-extern int ClickCount;
-extern const UnitModuleSteps CountingClick;
-
+// Every test runs on a fresh load of the module whose click is a sound of the fake audio device;
+// ClickCount() is the clicks played since the test's set-up.
 class CduTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetModuleRecords();
-        ClickCount = 0;
-        Lifecycle.Steps = &CountingClick;
-    }
-    void TearDown() override { ResetModuleRecords(); }
+    void SetUp() override;
+    void TearDown() override;
 
+    int ClickCount() const { return SoundStarts() - StartsBefore; }
     static InsState& Ins() { return *SharedIns; }
+
+  private:
+    static int SoundStarts();
+    int StartsBefore = 0;
 };
 
 // Calls a handler as the host does and checks its result.

@@ -41,14 +41,25 @@ const StepCase StepCases[] = {
     {"HoldOn", Hold, 0, HoldHandler, 1},
     {"HoldOff", Hold, 1, HoldHandler, 0},
     {"HoldFromForeignValueOff", Hold, 5, HoldHandler, 0},
-    // Positions left outside the range by another party step as from position 0.
-    {"DataRightFromEight", Data, 8, DataSelectorRightHandler, 1},
-    {"DataLeftFromMinusOne", Data, -1, DataSelectorLeftHandler, 7},
-    {"DataLeftFromLowest", Data, INT32_MIN, DataSelectorLeftHandler, 7},
-    {"DataRightFromHighest", Data, INT32_MAX, DataSelectorRightHandler, 1},
-    {"ModeLeftFromThree", Mode, 3, ModeSelectorLeftHandler, 1},
-    {"ModeRightFromLowest", Mode, INT32_MIN, ModeSelectorRightHandler, 2},
-    {"ModeLeftFromHighest", Mode, INT32_MAX, ModeSelectorLeftHandler, 1},
+    // Values another party left outside the ranges step by the table's own arithmetic, with
+    // 32-bit wrap-around: only a result that passes the row's end restarts.
+    {"WheelUpFromMinusOne", Wpt, -1, WptWheelUpHandler, 0},
+    {"WheelUpFromTenRestarts", Wpt, 10, WptWheelUpHandler, 1},
+    {"WheelDownFromTwelve", Wpt, 12, WptWheelDownHandler, 11},
+    {"WheelDownFromMinusFiveRestarts", Wpt, -5, WptWheelDownHandler, 9},
+    {"WheelUpFromHighestWraps", Wpt, INT32_MAX, WptWheelUpHandler, INT32_MIN},
+    {"WheelDownFromLowestWraps", Wpt, INT32_MIN, WptWheelDownHandler, INT32_MAX},
+    {"DataRightFromMinusOne", Data, -1, DataSelectorRightHandler, 0},
+    {"DataRightFromEight", Data, 8, DataSelectorRightHandler, 9},
+    {"DataLeftFromNine", Data, 9, DataSelectorLeftHandler, 8},
+    {"DataLeftFromMinusOne", Data, -1, DataSelectorLeftHandler, -2},
+    {"DataLeftFromLowestWraps", Data, INT32_MIN, DataSelectorLeftHandler, INT32_MAX},
+    {"DataRightFromHighestWraps", Data, INT32_MAX, DataSelectorRightHandler, INT32_MIN},
+    {"ModeLeftFromThreeRestarts", Mode, 3, ModeSelectorLeftHandler, 0},
+    {"ModeRightFromFive", Mode, 5, ModeSelectorRightHandler, 4},
+    {"ModeRightFromMinusOneRestarts", Mode, -1, ModeSelectorRightHandler, 2},
+    {"ModeRightFromLowestWraps", Mode, INT32_MIN, ModeSelectorRightHandler, INT32_MAX},
+    {"ModeLeftFromHighestWraps", Mode, INT32_MAX, ModeSelectorLeftHandler, INT32_MIN},
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) {
@@ -65,7 +76,7 @@ TEST_P(ControlStep, ClicksOnceAndChangesOnlyItsField) {
     Press(c.Handler);
     EXPECT_EQ(Ins().*c.Field, c.After);
     EXPECT_EQ(BytesOf(Ins()), BytesOf(expected));
-    EXPECT_EQ(ClickCount, 1);
+    EXPECT_EQ(ClickCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlStep, ::testing::ValuesIn(StepCases),
@@ -101,7 +112,7 @@ TEST_F(Controls, KnobsWheelAndHoldLampShowTheNewPositions) {
     EXPECT_EQ(Call(HoldButtonCallback), 1.0);
     Press(HoldHandler);
     EXPECT_EQ(Call(HoldButtonCallback), 0.0);
-    EXPECT_EQ(ClickCount, 4);
+    EXPECT_EQ(ClickCount(), 4);
 }
 
 TEST_F(Controls, WarnOnlyClicks) {
@@ -110,7 +121,7 @@ TEST_F(Controls, WarnOnlyClicks) {
     const InsState before = Ins();
     const CduEntry entryBefore = Entry;
     Press(WarnHandler);
-    EXPECT_EQ(ClickCount, 1);
+    EXPECT_EQ(ClickCount(), 1);
     EXPECT_EQ(BytesOf(Ins()), BytesOf(before));
     EXPECT_EQ(BytesOf(Entry), BytesOf(entryBefore));
 }

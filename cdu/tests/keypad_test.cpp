@@ -230,7 +230,7 @@ TEST_P(KeypadSequence, LeavesStateLampsAndClicks) {
     PressAll(c.Sequence);
     EXPECT_EQ(Call(InsertButtonCallback), c.InsertLamp);
     EXPECT_EQ(Call(TrackChangeButtonCallback), c.TrackChangeLamp);
-    EXPECT_EQ(ClickCount, c.Clicks);
+    EXPECT_EQ(ClickCount(), c.Clicks);
     c.Expect(Ins());
 }
 
@@ -255,7 +255,7 @@ TEST_F(Keypad, HemisphereKeysOpenAnEntryOnTheWaypointWithTwoClicks) {
         FillFlightPlan(Ins());
         Ins().WptIndex = 3;
         PressAll(c.Key);
-        EXPECT_EQ(ClickCount, 2) << c.Key;
+        EXPECT_EQ(ClickCount(), 2) << c.Key;
         EXPECT_EQ(int32_t{Ins().InsertActive}, 1) << c.Key;
         EXPECT_EQ(Entry.EntryDigitPos, 1) << c.Key;
         EXPECT_EQ(Entry.EntryLonActive, c.LonActive) << c.Key;

@@ -1,12 +1,15 @@
 // A WptIndex outside 0-9, left by another process, must never reach outside the waypoint
-// arrays: it indexes waypoint 0, and the thumbwheel steps from it as from 0.
+// arrays: it indexes waypoint 0. The thumbwheel steps from it by its own arithmetic, which
+// indexes nothing.
 #include "byte_order.h"
 #include "cdu_test_support.h"
 
 #include "controls.h"
 #include "keypad.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -57,12 +60,22 @@ TEST_P(ForeignWptIndex, InsertStoresIntoWaypoint0AndNothingElse) {
     EXPECT_EQ(BytesOf(*Block), BytesOf(expected));
 }
 
-TEST_P(ForeignWptIndex, WheelStepsAsFromZero) {
+// Up, then down from the same value again.
+TEST_P(ForeignWptIndex, WheelStepsFromItByItsOwnArithmetic) {
+    struct Steps {
+        int32_t From, Up, Down;
+    };
+    constexpr Steps Rows[] = {{-1, 0, 9},
+                              {10, 1, 9},
+                              {INT32_MIN, INT32_MIN + 1, INT32_MAX},
+                              {INT32_MAX, INT32_MIN, INT32_MAX - 1}};
+    const Steps* row = std::ranges::find(Rows, GetParam(), &Steps::From);
+    ASSERT_NE(row, std::end(Rows));
     Press(WptWheelUpHandler);
-    EXPECT_EQ(int32_t{Block->WptIndex}, 1);
+    EXPECT_EQ(int32_t{Block->WptIndex}, row->Up);
     Block->WptIndex = GetParam();
     Press(WptWheelDownHandler);
-    EXPECT_EQ(int32_t{Block->WptIndex}, 9);
+    EXPECT_EQ(int32_t{Block->WptIndex}, row->Down);
 }
 
 // The digit is a picture number: it is handed on as it stands.

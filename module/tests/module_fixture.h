@@ -6,25 +6,15 @@
 #include "module_state.h"
 #include "recording_host.h"
 #include "shared_block.h"
+#include "unique_block_name.h"
+#include "veldra_gauge.h"
 #include "veldra_lifecycle.h"
 #include "wave_file.h"
 #include "whole_file.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <random>
 #include <string>
-
-// A name no other test process uses, so every test starts from fresh zero-filled blocks and
-// tests that run at once never share one.
-inline std::string UniqueBlockName(const char* what) {
-    static const unsigned process = std::random_device{}();
-    static int counter = 0;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::string("veldra-test-") + what + "-" + std::to_string(process) + "-" +
-           std::to_string(now) + "-" + std::to_string(++counter);
-}
 
 // A minimal 16-bit PCM WAV file: RIFF header, 16-byte "fmt ", a few samples.
 inline void WriteClickFile(const char* path) {
@@ -34,8 +24,7 @@ inline void WriteClickFile(const char* path) {
 class ModuleTest : public ::testing::Test {
   protected:
     ModuleTest() : InsName(UniqueBlockName("ins")), TransferName(UniqueBlockName("xfer")) {
-        ResetModuleRecords(); // a fresh load of the module
-        ConnectVeldraModule();
+        ResetVeldraModule(); // a fresh load of the module
         ResetFakeAudio();
         RecordedMessages().clear();
         SetAudioDevice(&FakeAudioDevice);

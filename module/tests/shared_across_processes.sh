@@ -7,15 +7,8 @@
 set -euo pipefail
 bin=$1 gauges=$2 scenario=$3 runner=${4:-}
 
-if [[ -z "$runner" && -z "${VELDRA_PRIVATE_SHM:-}" ]] && unshare --mount true 2>/dev/null; then
-    exec unshare --mount env VELDRA_PRIVATE_SHM=1 \
-        sh -c 'mount -t tmpfs -o mode=1777 none /dev/shm && exec "$0" "$@"' "$0" "$@"
-fi
-
-exe=""
-[[ -n "$runner" ]] && exe=".exe"
-exec_run() { if [[ -n "$runner" ]]; then exec "$runner" "$@"; fi; exec "$@"; }
-run() { (exec_run "$@"); }
+source "$(dirname "$0")/../../cmake/testing/process_test.sh"
+take_private_shm "$@"
 waypoint() { run "$bin/insprobe$exe" get 'WptLat[3]' 'WptNorth[3]' WptIndex | tr -d '\r' | tr '\n' ' '; }
 
 work=$(mktemp -d)

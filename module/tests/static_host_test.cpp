@@ -6,6 +6,7 @@
 #include "module_state.h"
 #include "recording_host.h"
 #include "shared_block.h"
+#include "veldra_gauge.h"
 #include "veldra_lifecycle.h"
 
 #include <chrono>
@@ -30,8 +31,7 @@ int main() {
         "veldra-static-host-" +
         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::string insName = tag + "-ins", transferName = tag + "-xfer";
-    ResetModuleRecords(); // what the host's load of the module gives
-    ConnectVeldraModule();
+    ResetVeldraModule(); // what the host's load of the module gives
     SetAudioDevice(&FakeAudioDevice);
     SetMessageSink(&MessageRecorder);
     UseSharedBlockNames(insName.c_str(), transferName.c_str());

@@ -8,16 +8,22 @@
 #include "display_callbacks.h"
 #include "host_calls.h"
 #include "host_variables.h"
+#include "ins_fields.h"
 #include "panel_tables.h"
 #include "png_file.h"
 #include "unit_layout.h"
 #include "veldra_pictures.h"
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -250,8 +256,9 @@ const SequenceCase SequenceCases[] = {
          EXPECT_NEAR(s.WptLat[0], 0.02, Tolerance);
          EXPECT_EQ(s.WptIndex, 1000);
      }},
-    {"the wheel steps from a WptIndex outside 0-9 as from 0", [](InsState& s) { s.WptIndex = -5; },
-     "UP", 1, [](const InsState& s) { EXPECT_EQ(s.WptIndex, 1); }},
+    {"the wheel steps from a WptIndex outside 0-9 by its own arithmetic",
+     [](InsState& s) { s.WptIndex = -5; }, "UP", 1,
+     [](const InsState& s) { EXPECT_EQ(s.WptIndex, -4); }},
 };
 
 TEST_F(VeldraBenchTest, ClickSequencesThroughTheMouseAreas) {
@@ -318,8 +325,142 @@ TEST_F(VeldraBenchTest, ClicksOutsideEveryControlCallNoHandler) {
     EXPECT_EQ(Clicks(), 0u);
 }
 
+// Both shared records as they stand at one moment.
+struct SharedRecords {
+    InsState Ins;
+    InsTransfer Transfer;
+
+    static SharedRecords Now() {
+        SharedRecords records{};
+        std::memcpy(&records.Ins, SharedIns, sizeof(InsState));
+        std::memcpy(&records.Transfer, SharedTransfer, sizeof(InsTransfer));
+        return records;
+    }
+};
+
+// Where a field lies in SharedRecords.
+size_t FieldOffset(const FieldRef& field) {
+    return (field.InTransfer ? offsetof(SharedRecords, Transfer) : offsetof(SharedRecords, Ins)) +
+           field.Offset;
+}
+
+size_t FieldSize(const FieldRef& field) {
+    return field.Type == FieldType::Int32 ? sizeof(int32_t) : sizeof(double);
+}
+
+// The fields whose bytes differ, and "spare bytes" when a byte outside every field does.
+std::set<std::string> ChangedFields(const SharedRecords& before, const SharedRecords& after) {
+    std::set<std::string> changed;
+    SharedRecords fieldsTakenOver = before;
+    auto* taken = reinterpret_cast<unsigned char*>(&fieldsTakenOver);
+    const auto* was = reinterpret_cast<const unsigned char*>(&before);
+    const auto* is = reinterpret_cast<const unsigned char*>(&after);
+    for (const FieldRef& field : AllFields()) {
+        const size_t at = FieldOffset(field);
+        if (std::memcmp(was + at, is + at, FieldSize(field)) == 0)
+            continue;
+        changed.insert(field.Name);
+        std::memcpy(taken + at, is + at, FieldSize(field));
+    }
+    if (std::memcmp(taken, is, sizeof after) != 0)
+        changed.insert("spare bytes");
+    return changed;
+}
+
+std::set<std::string> WaypointFields(int first, int last) {
+    std::set<std::string> names;
+    for (int w = first; w <= last; ++w)
+        for (const char* array : {"WptLat", "WptLon", "WptNorth", "WptEast"})
+            names.insert(std::string(array) + "[" + std::to_string(w) + "]");
+    return names;
+}
+
+// The shared fields that a click on each control may write; every other field stays as it was.
+std::set<std::string> FieldsAClickMayChange(const std::string& control) {
+    if (control == "UP" || control == "DN")
+        return {"WptIndex"};
+    if (control == "DSL" || control == "DSR")
+        return {"DataSelector"};
+    if (control == "MSL" || control == "MSR")
+        return {"ModeSelector"};
+    if (control == "HOLD")
+        return {"HoldActive"};
+    if (control == "WARN")
+        return {};
+    if (control == "TK" || control == "CLR")
+        return {"InsertActive", "TrackChangeActive"};
+    if (control == "INS") {
+        std::set<std::string> fields = WaypointFields(0, WaypointCount - 1);
+        fields.insert({"InsertActive", "TrackChangeActive", "FromWpt", "ToWpt"});
+        return fields;
+    }
+    return {"InsertActive"}; // a digit or hemisphere key opens an entry; its digits stay inside
+}
+
+// Ticks write only waypoint 0, which each navigation cycle sets to the present position.
+void ExpectOnlyWaypoint0FollowedThePresentPosition(const SharedRecords& before,
+                                                   const SharedRecords& after) {
+    const std::set<std::string> mayChange = WaypointFields(0, 0);
+    for (const std::string& name : ChangedFields(before, after))
+        EXPECT_TRUE(mayChange.count(name)) << name << " changed in a run of ticks";
+    const auto sameBytes = [](double a, double b) {
+        return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+    };
+    const struct {
+        double Was, Is, Present;
+    } waypoint0[] = {
+        {before.Ins.WptLat[0], after.Ins.WptLat[0], after.Ins.PresentLat},
+        {before.Ins.WptLon[0], after.Ins.WptLon[0], after.Ins.PresentLon},
+        {before.Ins.WptNorth[0], after.Ins.WptNorth[0], double(after.Ins.PresentNorth)},
+        {before.Ins.WptEast[0], after.Ins.WptEast[0], double(after.Ins.PresentEast)},
+    };
+    for (const auto& field : waypoint0)
+        EXPECT_TRUE(sameBytes(field.Is, field.Was) || sameBytes(field.Is, field.Present))
+            << "waypoint 0 holds " << field.Is << ", neither " << field.Was << " nor "
+            << field.Present;
+}
+
+// The unit's elements in the order the bench numbers them: depth first, a parent first.
+void CollectElements(const ElementRecord* element, std::vector<const ElementRecord*>& order) {
+    order.push_back(element);
+    if (element->Children != nullptr)
+        for (ElementRecord** child = element->Children; *child != nullptr; ++child)
+            CollectElements(*child, order);
+}
+
+// The display digits are the unit's own numbers, whatever the records hold: each frame the
+// bench drew (the trace's "moving ... y FRAME") is a whole frame of the digit strip. Returns how
+// many digits were looked at.
+int ExpectDisplayDigitsWithinTheirStrip(const std::vector<std::string>& trace) {
+    std::vector<const ElementRecord*> elements;
+    CollectElements(VeldraElementList[0], elements);
+    int digits = 0;
+    for (const std::string& line : trace) {
+        std::istringstream words(line);
+        std::string tick, gauge, element, kind, x, xValue, y, frameText;
+        size_t number = 0;
+        words >> tick >> tick >> gauge >> gauge >> element >> number >> kind >> x >> xValue >> y >>
+            frameText;
+        if (kind != "moving" || number >= elements.size() ||
+            elements[number]->Picture != unit::LeftDigits[0].Strip)
+            continue;
+        char* end = nullptr;
+        const double frame = std::strtod(frameText.c_str(), &end);
+        EXPECT_TRUE(y == "y" && end != frameText.c_str() && *end == '\0') << line;
+        const double last =
+            reinterpret_cast<const MovingImage*>(elements[number])->AxisY.SecondLimit;
+        EXPECT_TRUE(std::isfinite(frame) && frame == std::floor(frame) && frame >= 0 &&
+                    frame <= last)
+            << line;
+        ++digits;
+    }
+    return digits;
+}
+
 // Random bytes in both shared blocks, as a misbehaving process would leave them, between
-// random clicks and ticks: nothing may read or write outside the records (asan) or hang.
+// random clicks and runs of ticks. After every round: nothing read or wrote outside the records
+// (asan), a click changed no field its control does not write, ticks changed only waypoint 0
+// (to the present position), and every display digit the last tick drew is a frame of its strip.
 TEST_F(VeldraBenchTest, RandomSharedMemoryBetweenClicksAndTicks) {
     std::mt19937 random(1234);
     std::vector<std::string> controls;
@@ -327,20 +468,32 @@ TEST_F(VeldraBenchTest, RandomSharedMemoryBetweenClicksAndTicks) {
         controls.push_back(name);
     auto* ins = reinterpret_cast<unsigned char*>(SharedIns);
     auto* transfer = reinterpret_cast<unsigned char*>(SharedTransfer);
-    for (int round = 0; round < 5000; ++round) {
+    int digitsChecked = 0;
+    for (int round = 0; round < 5000 && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
         const int bytes = static_cast<int>(random() % 24);
         for (int i = 0; i < bytes; ++i) {
             ins[random() % sizeof(InsState)] = static_cast<unsigned char>(random());
             transfer[random() % sizeof(InsTransfer)] = static_cast<unsigned char>(random());
         }
+        const SharedRecords before = SharedRecords::Now();
         if (random() % 3 == 0) {
-            const auto& centre = ControlCentres.at(controls[random() % controls.size()]);
+            const std::string& control = controls[random() % controls.size()];
+            const auto& centre = ControlCentres.at(control);
             Bench.ClickGauge(1, centre.first, centre.second);
+            const std::set<std::string> mayChange = FieldsAClickMayChange(control);
+            for (const std::string& name : ChangedFields(before, SharedRecords::Now()))
+                EXPECT_TRUE(mayChange.count(name)) << name << " changed by a click on " << control;
         } else {
-            Ticks(1 + static_cast<int>(random() % 18));
+            Ticks(static_cast<int>(random() % 18));
+            Bench.EnableTrace(true);
+            Ticks(1);
+            Bench.EnableTrace(false);
+            ExpectOnlyWaypoint0FollowedThePresentPosition(before, SharedRecords::Now());
+            digitsChecked += ExpectDisplayDigitsWithinTheirStrip(Bench.TakeTrace());
         }
     }
-    SUCCEED();
+    EXPECT_GT(digitsChecked, 0) << "the trace showed no display digit";
 }
 
 // Compares the frame with a committed render. A missing render is written and the test fails,

@@ -315,8 +315,7 @@ class FuzzProcess {
 void StartUnit() {
     Host(); // made first, so that it outlives the process record that reports from it
     static FuzzProcess process;
-    ResetModuleRecords();
-    ConnectVeldraModule();
+    ResetVeldraModule();
     process.NameBlocks();
     ResetFakeAudio();
     RecordedMessages().clear();

@@ -1,4 +1,5 @@
-/* Offsets of the shared records as a C compiler lays them out (ins_records_c_test.c). */
+/* The shared-records header as a C compiler sees it (ins_records_c_test.c): the records' offsets,
+ * and its block helpers holding one set of blocks at a time. */
 #pragma once
 
 #include <stddef.h>
@@ -11,6 +12,11 @@ extern const size_t CInsStateOffsets[];
 extern const size_t CInsStateOffsetCount;
 extern const size_t CInsTransferOffsets[];
 void CWriteNavigationFields(void* state, void* transfer);
+
+int CHoldInsBlocks(const char* stateName, const char* transferName); /* 1 when both are held */
+void* CHeldInsState(void);    /* null while nothing is held */
+void* CHeldInsTransfer(void); /* null while nothing is held */
+void CReleaseInsBlocks(void);
 
 #ifdef __cplusplus
 }

@@ -40,3 +40,22 @@ void CWriteNavigationFields(void* state, void* transfer) {
     ins->StatusCode = 7;
     ((VeldraInsTransfer*)transfer)->TkeReference = 95;
 }
+
+/* The block helpers as a C navigation source calls them: one set of blocks held at a time. */
+static VeldraInsBlocks held = {NULL, NULL, -1, -1};
+
+int CHoldInsBlocks(const char* stateName, const char* transferName) {
+    return VeldraHoldInsBlocksNamed(&held, stateName, transferName);
+}
+
+void* CHeldInsState(void) {
+    return held.State;
+}
+
+void* CHeldInsTransfer(void) {
+    return held.Transfer;
+}
+
+void CReleaseInsBlocks(void) {
+    VeldraReleaseInsBlocks(&held);
+}

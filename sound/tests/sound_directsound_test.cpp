@@ -1,41 +1,22 @@
 // The click through DirectSound, as far as the machine allows: DSOUND.DLL is loaded at run time,
 // and a sound is created, started and released without a crash or a stray message box.
 #include "audio_device.h"
+#include "audio_output.h"
 #include "click_wave.h"
 #include "message_recorder.h"
 #include "sound_player.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <thread>
 
 namespace {
 
 // Where the test's ALSA configuration sends wine's audio (a "file" pcm), if it is in use.
 const char* AlsaOutput() {
     return std::getenv("VELDRA_ALSA_OUTPUT");
-}
-
-size_t NonSilentBytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    size_t count = 0;
-    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>();
-         ++it) {
-        count += *it != 0;
-    }
-    return count;
-}
-
-// Gives the mixer time to play the click into the ALSA file; bounded, never a timing check.
-void WaitForTheClick(const char* output) {
-    for (int i = 0; i < 150 && NonSilentBytes(output) < 1000; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
 }
 
 TEST(DirectSound, CreatesStartsAndReleasesTheClick) {
@@ -56,7 +37,7 @@ TEST(DirectSound, CreatesStartsAndReleasesTheClick) {
         EXPECT_EQ(StartSound(click), 1);
         EXPECT_EQ(StartSound(click), 1); // while it plays: rewound
         if (AlsaOutput()) {
-            WaitForTheClick(AlsaOutput());
+            WaitForNonSilentBytes(AlsaOutput(), 1000, 3); // the mixer plays into the file
         }
         ReleaseSound(click);
     }

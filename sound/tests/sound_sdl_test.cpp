@@ -66,7 +66,7 @@ TEST(SdlDiskAudio, OneStartWritesTheClickToTheDriversFile) {
 
 // A machine without a sound card, here an ALSA configured with no device at all: the click is not
 // made and nothing is said, as when the system's sound device cannot be created, rather than a
-// failed start and its message at every click.
+// failed start and its message at every click. Nor does the audio library say anything on stderr.
 TEST(SdlWithoutASoundCard, NoClickIsMadeAndNothingIsSaid) {
     const std::string wavePath = "sdl_no_card_click.wav";
     const std::string configPath = "sdl_no_card_asound.conf";
@@ -80,7 +80,9 @@ TEST(SdlWithoutASoundCard, NoClickIsMadeAndNothingIsSaid) {
     SetMessageSink(&MessageRecorder);
     RecordedMessages().clear();
 
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(CreateSound(nullptr, wavePath.c_str()), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(RecordedMessages().empty());
 
     SetMessageSink(nullptr);

@@ -149,23 +149,23 @@ int32_t ReadInPieces(RiffFile* file, RiffChunk* data, const uint8_t* sizes, size
 // code and the format tag it read.
 int32_t ReadInSteps(const LoadResult& whole, const uint8_t* data, size_t size, uint16_t& tag) {
     InstallTestAllocator();
-    RiffFile* file = nullptr;
+    RiffFile file;
     WaveFormat* format = nullptr;
     RiffChunk riff{};
     const int32_t openCode = OpenWaveFile(InputPath(), &file, &format, &riff);
     tag = 0;
     if (openCode != 0) {
-        Check(!file && !format, "outputs left set after a failed open");
+        Check(!file.Handle && !format, "outputs left set after a failed open");
         Check(whole.Code == openCode, "the load and the open disagree on the failure");
     } else {
-        Check(file && format, "an open without both outputs");
+        Check(file.Handle && format, "an open without both outputs");
         tag = format->FormatTag;
         RiffChunk chunk{};
-        int32_t code = FindWaveData(file, &chunk, &riff);
+        int32_t code = FindWaveData(&file, &chunk, &riff);
         std::vector<uint8_t> read;
         if (code == 0) {
             // The input's own bytes choose the piece sizes: any file mixes small and large.
-            code = ReadInPieces(file, &chunk, data, size, read);
+            code = ReadInPieces(&file, &chunk, data, size, read);
         }
         if (whole.Code == 0) {
             Check(code == 0, "reading in pieces failed where the load succeeded");
@@ -174,7 +174,7 @@ int32_t ReadInSteps(const LoadResult& whole, const uint8_t* data, size_t size, u
                   "the opened format differs from the loaded one");
         }
         CloseWaveFile(&file, &format);
-        Check(!file && !format, "close left its outputs set");
+        Check(!file.Handle && !format, "close left its outputs set");
     }
     ExpectJustifiedAllocations(size);
     ExpectNothingLeftBehind();

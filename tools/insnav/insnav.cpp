@@ -1,7 +1,10 @@
 // insnav: VELDRA's navigation source as a program of its own. Opens "TORV_VELDRA" and
 // "insxferx" by name, flies an aircraft with the INS computer in real time times a scale, and
-// prints one status line a second.
+// prints one status line a second. With a flight plan it is the aircraft's data entry unit too:
+// it loads the plan into the unit and refills it as the legs are flown; or it saves what is
+// keyed in the unit as a plan.
 #include "command_line.h"
+#include "data_entry_unit.h"
 #include "navigated_flight.h"
 #include "pilot_notation.h"
 #include "shared_block.h"
@@ -31,11 +34,21 @@ struct Options {
     std::string Autopilot = "nav";
     double TimeScale = 1;
     double Seconds = 0; // 0: until Ctrl-C
+    std::string PlanFile;
+    std::string SavePlanFile;
+    bool AircraftGiven = false;
+    bool HeadingGiven = false;
 };
 
-bool ParseFlight(const Options& options, NavigatedFlight& flight) {
-    const auto position = ParsePosition(options.Position);
-    const auto heading = ParseCourse(options.Heading);
+// Without --aircraft the flight starts at the plan's first waypoint, without --heading toward
+// its second.
+bool ParseFlight(const Options& options, const FlightPlan* plan, NavigatedFlight& flight) {
+    auto position = ParsePosition(options.Position);
+    auto heading = ParseCourse(options.Heading);
+    if (plan != nullptr && !options.AircraftGiven)
+        position = plan->Waypoints[0].Position;
+    if (plan != nullptr && position && !options.HeadingGiven)
+        heading = InitialCourse(*position, plan->Waypoints[1].Position);
     const auto wind = ParseWind(options.Wind);
     if (!position || !heading || !wind) {
         std::fprintf(stderr, "insnav: cannot read %s\n",
@@ -50,12 +63,12 @@ bool ParseFlight(const Options& options, NavigatedFlight& flight) {
     return true;
 }
 
-void PrintStatus(const NavigatedFlight& flight, const InsState& ins) {
+void PrintStatus(const NavigatedFlight& flight, const InsState& ins, const DataEntryUnit& unit) {
     const long seconds = static_cast<long>(flight.Seconds);
     const InsSteering& s = flight.Steering;
     std::printf(
         "%02ld:%02ld:%02ld %s HDG %03.0f TK %03.0f GS %3.0f | LEG %d-%d DTK %03d XTK %.1f%s "
-        "DIS %.1f STS %d\n",
+        "DIS %.1f STS %d%s%s\n",
         seconds / 3600, seconds / 60 % 60, seconds % 60,
         FormatPosition(flight.Plane.Position).c_str(), flight.Plane.Heading,
         flight.Plane.GroundTrack, flight.Plane.GroundSpeed, ReadShared(ins.FromWpt),
@@ -63,14 +76,16 @@ void PrintStatus(const NavigatedFlight& flight, const InsState& ins) {
         ReadShared(ins.XtkSide) == 1   ? "L"
         : ReadShared(ins.XtkSide) == 2 ? "R"
                                        : "",
-        ReadShared(ins.DistanceToGo), s.Status);
+        ReadShared(ins.DistanceToGo), s.Status, unit.State == DataEntryState::NoPlan ? "" : " | ",
+        DataEntryStatus(unit).c_str());
     std::fflush(stdout);
 }
 
 // Flies until the bounded run ends or a stop is asked for: each real 1/18 s the flight moves on
-// by the scaled time, in ticks of at most 1/18 s of simulated time.
-void Fly(NavigatedFlight& flight, double timeScale, double runSeconds, InsState& ins,
-         InsTransfer& transfer) {
+// by the scaled time, in ticks of at most 1/18 s of simulated time; the data entry unit looks
+// after each.
+void Fly(NavigatedFlight& flight, DataEntryUnit& unit, double timeScale, double runSeconds,
+         InsState& ins, InsTransfer& transfer) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto frame = std::chrono::duration<double>(TickSeconds);
@@ -85,17 +100,30 @@ void Fly(NavigatedFlight& flight, double timeScale, double runSeconds, InsState&
         while (owed > 1e-9) {
             const double step = owed < TickSeconds ? owed : TickSeconds;
             StepNavigatedFlight(flight, step, ins, transfer);
+            StepDataEntryUnit(unit, ins);
             owed -= step;
         }
         if (static_cast<long>(realSeconds) != lastPrinted) {
             lastPrinted = static_cast<long>(realSeconds);
-            PrintStatus(flight, ins);
+            PrintStatus(flight, ins, unit);
         }
         ++frames;
         std::this_thread::sleep_until(start +
                                       std::chrono::duration_cast<Clock::duration>(frame * frames));
     }
-    PrintStatus(flight, ins);
+    PrintStatus(flight, ins, unit);
+}
+
+// What is keyed in the unit, as a plain text plan that --plan reads back.
+int SavePlan(const InsState& ins, const std::string& path) {
+    size_t count = 0;
+    std::string error;
+    if (!SaveKeyedPlan(ins, path, count, error)) {
+        std::fprintf(stderr, "insnav: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("insnav: %zu waypoints saved to %s\n", count, path.c_str());
+    return 0;
 }
 
 int Run(int argc, char** argv) {
@@ -103,9 +131,14 @@ int Run(int argc, char** argv) {
                  "the shared INS records current. Ctrl-C ends it.",
                  "insnav"};
     Options options;
-    app.add_option("--aircraft", options.Position, "Start position, e.g. \"N49 26.0 E011 05.0\"")
-        ->capture_default_str();
-    app.add_option("--heading", options.Heading, "True heading, e.g. 095")->capture_default_str();
+    auto* aircraft = app.add_option("--aircraft", options.Position,
+                                    "Start position, e.g. \"N49 26.0 E011 05.0\" (with --plan: "
+                                    "its first waypoint)")
+                         ->capture_default_str();
+    auto* heading = app.add_option("--heading", options.Heading,
+                                   "True heading, e.g. 095 (with --plan: toward its second "
+                                   "waypoint)")
+                        ->capture_default_str();
     app.add_option("--tas", options.TrueAirspeed, "True airspeed, knots")
         ->check(CLI::Range(0.0, 2000.0))
         ->capture_default_str();
@@ -124,11 +157,29 @@ int Run(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--transfer-block", options.TransferBlock, "Name of the InsTransfer block")
         ->capture_default_str();
+    auto* plan = app.add_option("--plan", options.PlanFile,
+                                "Load a flight plan into waypoints 1-9 and leg 1-2 and refill "
+                                "the unit as it is flown: FSX/P3D/MSFS or FS2004 .PLN, GPX, or "
+                                "text (N49 30.0 E011 20.0 [NAME] a line, # comments)");
+    app.add_option("--save-plan", options.SavePlanFile,
+                   "Write waypoints 1-9 as keyed in the unit to a text plan, and end")
+        ->excludes(plan);
     if (const auto code = ParseCommandLine(app, argc, argv))
         return *code;
+    options.AircraftGiven = aircraft->count() > 0;
+    options.HeadingGiven = heading->count() > 0;
 
+    // The plan is read and checked before a block is opened: a bad one changes nothing.
+    PlanRead read;
+    if (!options.PlanFile.empty()) {
+        read = ReadPlanFile(options.PlanFile);
+        if (!read.Ok) {
+            std::fprintf(stderr, "insnav: %s\n", read.Error.c_str());
+            return 1;
+        }
+    }
     NavigatedFlight flight;
-    if (!ParseFlight(options, flight))
+    if (!ParseFlight(options, read.Ok ? &read.Plan : nullptr, flight))
         return 1;
     void* insView = MapSharedBlock(CreateSharedBlock(sizeof(InsState), options.InsBlock.c_str()));
     void* transferView =
@@ -138,9 +189,19 @@ int Run(int argc, char** argv) {
                      options.InsBlock.c_str(), options.TransferBlock.c_str());
         return 1;
     }
+    InsState& ins = *static_cast<InsState*>(insView);
+    if (!options.SavePlanFile.empty()) {
+        const int code = SavePlan(ins, options.SavePlanFile);
+        UnmapSharedBlock(insView);
+        UnmapSharedBlock(transferView);
+        return code;
+    }
+    DataEntryUnit unit;
+    if (read.Ok)
+        LoadPlan(unit, std::move(read.Plan), ins);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    Fly(flight, options.TimeScale, options.Seconds, *static_cast<InsState*>(insView),
+    Fly(flight, unit, options.TimeScale, options.Seconds, ins,
         *static_cast<InsTransfer*>(transferView));
     UnmapSharedBlock(insView);
     UnmapSharedBlock(transferView);

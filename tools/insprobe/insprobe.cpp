@@ -1,7 +1,8 @@
 // insprobe: reads and writes VELDRA's shared records by field name from outside the simulator,
-// as a navigation source would; also holds the blocks for a while, so that what others write
-// lives on between their runs.
+// as a navigation source would; also holds the blocks for a while or until Ctrl-C, so that what
+// others write lives on between their runs.
 #include "command_line.h"
+#include "data_entry_unit.h"
 #include "ins_fields.h"
 #include "shared_block.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -126,11 +128,22 @@ void PrintAll(const Records& records) {
                     ReadField(field, *records.Ins, *records.Transfer));
 }
 
-// Set by Ctrl-C (SIGINT) or SIGTERM; watch ends at its next look.
-volatile std::sig_atomic_t StopWatching = 0;
+// Set by Ctrl-C (SIGINT) or SIGTERM; watch and hold end at their next look.
+volatile std::sig_atomic_t StopRequested = 0;
 
 extern "C" void OnStopSignal(int) {
-    StopWatching = 1;
+    StopRequested = 1;
+}
+
+void EndOnStopSignals() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+// Returns at `until` or at a stop signal, whichever comes first.
+void WaitUntil(std::chrono::steady_clock::time_point until) {
+    while (!StopRequested && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 constexpr int ChangeMarkRedraws = 4; // a changed value stays marked for this many redraws
@@ -172,18 +185,34 @@ void DrawWatch(const Records& records, std::map<std::string, std::string>& last,
 
 // Redraws every field `perSecond` times a second until Ctrl-C.
 void Watch(const Records& records, double perSecond) {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    EndOnStopSignals();
     std::map<std::string, std::string> last;
     std::map<std::string, int> marked;
-    const auto period = std::chrono::duration<double>(1.0 / perSecond);
-    for (int redraw = 0; !StopWatching; ++redraw) {
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / perSecond));
+    for (int redraw = 0; !StopRequested; ++redraw) {
         DrawWatch(records, last, marked, redraw);
-        const auto due = std::chrono::steady_clock::now() + period;
-        while (!StopWatching && std::chrono::steady_clock::now() < due)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WaitUntil(std::chrono::steady_clock::now() + period);
     }
     std::fputs("\n", stdout);
+}
+
+// Keeps the blocks open for `seconds`, or until Ctrl-C or SIGTERM when no duration is given.
+void Hold(std::optional<double> seconds) {
+    EndOnStopSignals();
+    auto until = std::chrono::steady_clock::time_point::max();
+    if (seconds)
+        until = std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(*seconds));
+    WaitUntil(until);
+}
+
+// What is keyed in the unit, as a plain text plan.
+int SavePlan(const InsState& ins, const std::string& path) {
+    size_t count = 0;
+    std::string error;
+    return SaveKeyedPlan(ins, path, count, error) ? 0 : Fail(error);
 }
 
 int Run(int argc, char** argv) {
@@ -212,8 +241,9 @@ int Run(int argc, char** argv) {
     app.add_subcommand("list", "Print every field with its value");
 
     double holdSeconds = 0;
-    auto* hold = app.add_subcommand("hold", "Hold the blocks for a while, so that they live on");
-    hold->add_option("seconds", holdSeconds, "How long, 0 to 3600")->required();
+    auto* hold = app.add_subcommand("hold", "Hold the blocks, so that they live on: for SECONDS, "
+                                            "or until Ctrl-C when no duration is given");
+    auto* holdFor = hold->add_option("seconds", holdSeconds, "How long, 0 to 3600");
 
     double perSecond = 4;
     auto* watch = app.add_subcommand("watch", "Redraw every field several times a second, "
@@ -221,6 +251,11 @@ int Run(int argc, char** argv) {
     watch->add_option("--rate", perSecond, "Redraws a second, 1 to 50")
         ->check(CLI::Range(1.0, 50.0))
         ->capture_default_str();
+
+    std::string planFile;
+    auto* savePlan = app.add_subcommand("save-plan", "Write waypoints 1-9 as keyed to a text "
+                                                     "plan that insnav --plan reads");
+    savePlan->add_option("file", planFile, "The plan file to write")->required();
 
     try {
         app.parse(argc, argv);
@@ -237,7 +272,7 @@ int Run(int argc, char** argv) {
         return Fail(error);
     if (*set && !ParseAssignments(setWords, assignments, error))
         return Fail(error);
-    if (*hold && !(holdSeconds >= 0 && holdSeconds <= MaxHoldSeconds))
+    if (*holdFor && !(holdSeconds >= 0 && holdSeconds <= MaxHoldSeconds))
         return Fail("hold takes seconds from 0 to 3600");
 
     Records records;
@@ -250,9 +285,11 @@ int Run(int argc, char** argv) {
         for (const Assignment& assignment : assignments)
             WriteField(*assignment.Field, assignment.Value, *records.Ins, *records.Transfer);
     } else if (*hold) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(holdSeconds));
+        Hold(*holdFor ? std::optional(holdSeconds) : std::nullopt);
     } else if (*watch) {
         Watch(records, perSecond);
+    } else if (*savePlan) {
+        return SavePlan(*records.Ins, planFile);
     } else {
         PrintAll(records);
     }

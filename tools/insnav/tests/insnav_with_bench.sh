@@ -7,16 +7,8 @@
 set -euo pipefail
 bin=$1 gauges=$2 runner=${3:-}
 
-if [[ -z "$runner" && -z "${VELDRA_PRIVATE_SHM:-}" ]] && unshare --mount true 2>/dev/null; then
-    exec unshare --mount env VELDRA_PRIVATE_SHM=1 \
-        sh -c 'mount -t tmpfs -o mode=1777 none /dev/shm && exec "$0" "$@"' "$0" "$@"
-fi
-
-exe=""
-[[ -n "$runner" ]] && exe=".exe"
-run() { if [[ -n "$runner" ]]; then "$runner" "$@"; else "$@"; fi; }
-# In a background job: the job becomes the program, so that killing the job's pid ends it.
-exec_run() { if [[ -n "$runner" ]]; then exec "$runner" "$@"; fi; exec "$@"; }
+source "$(dirname "$0")/../../../cmake/testing/process_test.sh"
+take_private_shm "$@"
 work=$(mktemp -d)
 pids=()
 cleanup() {

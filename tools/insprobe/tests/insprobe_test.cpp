@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -64,6 +69,18 @@ class InsprobeTest : public ::testing::Test {
         const int status = std::system((command + " >out.txt 2>err.txt").c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return {code, ReadAll("out.txt"), ReadAll("err.txt")};
+    }
+
+    // Starts insprobe with these arguments on the test's blocks, without waiting for it.
+    pid_t StartProbe(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(),
+                         {INSPROBE, "--ins-block", InsName, "--transfer-block", TransferName});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        return posix_spawn(&pid, INSPROBE, nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
     }
 
     std::vector<unsigned char> Bytes() const {
@@ -140,6 +157,35 @@ TEST_F(InsprobeTest, AnotherProcessChangesAndSeesTheRecordThisOneHolds) {
     const ProbeRun get = Probe({"get", "PresentLat", "WptIndex"});
     EXPECT_EQ(get.Code, 0) << get.Err;
     EXPECT_EQ(get.Out, "49.5\n-2147483648\n");
+}
+
+// Its exit status once it has ended, or -1 if it is still running after `seconds`.
+int WaitForExit(pid_t pid, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return status;
+}
+
+// hold without a duration keeps the blocks until Ctrl-C or SIGTERM, then ends as a success.
+TEST_F(InsprobeTest, HoldWithoutADurationHoldsUntilAStopSignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const pid_t probe = StartProbe({"hold"});
+        ASSERT_GT(probe, 0);
+        EXPECT_EQ(WaitForExit(probe, 0.5), -1) << "hold ended by itself";
+        kill(probe, signal);
+        const int status = WaitForExit(probe, 5);
+        if (status == -1) {
+            kill(probe, SIGKILL);
+            waitpid(probe, nullptr, 0);
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
 }
 
 TEST_F(InsprobeTest, HelpDescribesTheCommandsAndSucceeds) {

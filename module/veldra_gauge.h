@@ -1,12 +1,12 @@
 // VELDRA's gauge routines: the skeleton's routines over the unit's tables, with the module's
-// steps (module_state.h) run around them.
+// steps (veldra_lifecycle.h) run around them.
 #pragma once
 
 #include "gauge_skeleton.h"
 #include "panel.h"
 
 // The first install maps the shared blocks, the first initialize sets up the click and every
-// one binds the host variables, and the last kill releases both: steps that the module fills.
+// one binds the host variables, and the last kill releases both.
 extern const GaugeParts VeldraParts;
 using VeldraRoutines = GaugeRoutines<VeldraParts>;
 

@@ -13,8 +13,9 @@ constinit const OneConditionList VeldraElementConditions = MakeOneConditionList(
 
 namespace {
 
-// Drawing flags. Bit 0 lets pure black show through: the knobs' corners and the all-black dark
-// pictures of the buttons, dots and ALERT lamp need it; strips and letters are drawn whole.
+// Drawing flags. Bits 0 and 1 together (3, 7) let pure black show through: the knobs' corners and
+// the all-black dark pictures of the buttons, dots and ALERT lamp need it; the background (1),
+// strips and letters, with at most one of the two, are drawn whole, their black included.
 constexpr int32_t BackgroundFlags = 1;
 constexpr int32_t LetterFlags = 6;
 constexpr int32_t KnobFlags = 3;

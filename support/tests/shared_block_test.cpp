@@ -1,6 +1,9 @@
 // Named shared blocks: fresh blocks are zero, a second view sees the first's writes, short
 // blocks made by another party are grown or refused, bad names fail cleanly.
-#include "module_fixture.h"
+#include "shared_block.h"
+#include "unique_block_name.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 
