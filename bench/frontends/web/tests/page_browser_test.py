@@ -157,6 +157,14 @@ class ServedPage(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.quit()
 
+    def assert_page_shows_last_frame(self, bench):
+        """The bench's last frame, written as it stopped, is what the page shows."""
+        wait_until(lambda: not page_state(self.browser)["connected"], what="the close")
+        shown = bench.png.replace(".png", "-canvas.png")
+        canvas_png(self.browser, shown)
+        same, differences = same_pixels(shown, bench.png)
+        self.assertTrue(same, differences)
+
     def test_canvas_equals_the_frame_and_a_quiet_tick_sends_nothing(self):
         bench = Bench(name="equal")
         try:
@@ -167,12 +175,7 @@ class ServedPage(unittest.TestCase):
             self.assertEqual(page_state(self.browser)["bytes"], before)
         finally:
             self.assertEqual(bench.stop(), 0, bench.errors())
-        # The bench's last frame, written as it stopped, is what the page shows.
-        wait_until(lambda: not page_state(self.browser)["connected"], what="the close")
-        shown = os.path.join(WORK, "equal-canvas.png")
-        canvas_png(self.browser, shown)
-        same, differences = same_pixels(shown, bench.png)
-        self.assertTrue(same, differences)
+        self.assert_page_shows_last_frame(bench)
 
     def test_tap_and_keyboard_key_a_waypoint_seen_by_insprobe(self):
         bench = Bench(name="keys")
@@ -247,11 +250,7 @@ class ServedPage(unittest.TestCase):
             self.assertEqual(bench.process.wait(timeout=30), 0, bench.errors())
         finally:
             bench.stop()
-        wait_until(lambda: not page_state(self.browser)["connected"], what="the close")
-        shown = os.path.join(WORK, "window-canvas.png")
-        canvas_png(self.browser, shown)
-        same, differences = same_pixels(shown, bench.png)
-        self.assertTrue(same, differences)
+        self.assert_page_shows_last_frame(bench)
 
     def test_page_says_the_bench_went_away_and_reconnects(self):
         bench = Bench(name="first")
