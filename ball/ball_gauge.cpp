@@ -24,7 +24,7 @@ constinit SlidingImage Ball = MakeSlidingImage(
      .Y = BallTop,
      .DrawingFlags = BallDrawingFlags,
      .Gauge = &Gauge},
-    {.VariableId = SideslipVariable, .Callback = BallCallback, .Scale = PixelsPerSideslipUnit});
+    {.VariableId = sim::Sideslip, .Callback = BallCallback, .Scale = PixelsPerSideslipUnit});
 
 constinit StaticImage Field = MakeStaticImage({.Picture = FieldPicture,
                                                .DrawingFlags = FieldDrawingFlags,

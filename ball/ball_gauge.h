@@ -5,6 +5,7 @@
 #include "gauge_skeleton.h"
 #include "panel.h"
 #include "panel_builders.h"
+#include "sim_variables.h"
 
 #include <cstdint>
 
@@ -12,7 +13,6 @@ namespace ball {
 
 inline constexpr int32_t FieldPicture = 4096; // 50 x 22 black field
 inline constexpr int32_t BallPicture = 4352;  // 15 x 15 light disc on black
-inline constexpr int32_t SideslipVariable = 0x45;
 
 // Static records handed to the host. The host writes only their run-time fields.
 extern GaugeHeader Gauge;

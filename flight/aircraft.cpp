@@ -40,10 +40,10 @@ void AdvanceAircraft(Aircraft& aircraft, double headingChange, double seconds) {
 }
 
 std::array<SimulatorValue, 6> FlightVariables(const Aircraft& aircraft) {
-    return {{{VarHeading, aircraft.Heading},
-             {VarTrack, aircraft.GroundTrack},
-             {VarWindSpeed, aircraft.Wind.Speed},
-             {VarWindDirection, aircraft.Wind.FromDirection},
-             {VarSideslip, aircraft.Sideslip},
-             {VarAirspeed, aircraft.TrueAirspeed}}};
+    return {{{sim::Heading, aircraft.Heading},
+             {sim::Track, aircraft.GroundTrack},
+             {sim::WindSpeed, aircraft.Wind.Speed},
+             {sim::WindDirection, aircraft.Wind.FromDirection},
+             {sim::Sideslip, aircraft.Sideslip},
+             {sim::Airspeed, aircraft.TrueAirspeed}}};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geodesy.h"
+#include "sim_variables.h"
 
 #include <array>
 #include <cstdint>
@@ -35,16 +36,6 @@ void AdvanceAircraft(Aircraft& aircraft, double headingChange, double seconds);
 // outside of the turn (negative in a right turn), following the turn with a lag of half a second.
 inline constexpr double SideslipPerTurnRate = -20.0;
 inline constexpr double SideslipLagSeconds = 0.5;
-
-// Simulator variables the flight sets, by the host's identifier.
-enum FlightVariableId : int32_t {
-    VarAirspeed = 0x3D,
-    VarSideslip = 0x45,
-    VarHeading = 0x51,
-    VarTrack = 0x56,
-    VarWindSpeed = 0x157,
-    VarWindDirection = 0x158,
-};
 
 struct SimulatorValue {
     int32_t Id;

@@ -15,8 +15,9 @@ int SlotOfId(int32_t id) {
 
 } // namespace
 
-const int32_t HostVariableBindOrder[HostVariableCount] = {0x48, 0x47, 0x4A, 0x3D, 0x51,  0x52,
-                                                          0x53, 0x54, 0x55, 0x56, 0x157, 0x158};
+const int32_t HostVariableBindOrder[HostVariableCount] = {
+    sim::Bound48, sim::Bound47, sim::Bound4A, sim::Airspeed, sim::Heading,   sim::Bound52,
+    sim::Bound53, sim::Bound54, sim::Bound55, sim::Track,    sim::WindSpeed, sim::WindDirection};
 
 void BindHostVariables() {
     for (int32_t id : HostVariableBindOrder)

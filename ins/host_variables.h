@@ -2,6 +2,7 @@
 #pragma once
 
 #include "panel.h"
+#include "sim_variables.h"
 
 enum HostVariableSlot : int {
     Var47,
@@ -21,7 +22,8 @@ enum HostVariableSlot : int {
 
 // Identifiers by slot: each record's load value is its identifier with everything else 0.
 inline constexpr int32_t HostVariableIds[HostVariableCount] = {
-    0x47, 0x48, 0x4A, 0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x3D, 0x157, 0x158};
+    sim::Bound47, sim::Bound48, sim::Bound4A, sim::Heading,  sim::Bound52,   sim::Bound53,
+    sim::Bound54, sim::Bound55, sim::Track,   sim::Airspeed, sim::WindSpeed, sim::WindDirection};
 
 // Identifiers in the order that initialize binds them.
 extern const int32_t HostVariableBindOrder[HostVariableCount];

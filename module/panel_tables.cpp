@@ -82,67 +82,68 @@ static_assert(unit::ModeKnob.Count == ModeSelectorPositions);
 // The element records, in drawing order
 // ---------------------------------------------------------------------------------------------
 
-Icon EastWestLetters = MakeUnitIcon(unit::EastWestLetters, LetterFlags, TickVar,
+Icon EastWestLetters = MakeUnitIcon(unit::EastWestLetters, LetterFlags, sim::TickCounter,
                                     EastWestLettersCallback, EastWestChildren);
-Icon NorthSouthLetters = MakeUnitIcon(unit::NorthSouthLetters, LetterFlags, HeadingVar,
+Icon NorthSouthLetters = MakeUnitIcon(unit::NorthSouthLetters, LetterFlags, sim::Heading,
                                       NorthSouthLettersCallback, NorthSouthChildren);
 Icon ModeKnob =
-    MakeUnitIcon(unit::ModeKnob, KnobFlags, TickVar, ModeKnobCallback, ModeKnobChildren);
-Icon DataKnob =
-    MakeUnitIcon(unit::DataKnob, KnobFlags, HeadingVar, DataSelectorKnobCallback, DataKnobChildren);
-Icon InsertButton =
-    MakeUnitIcon(unit::InsertButton, LampFlags, NoVariable, InsertButtonCallback, InsertChildren);
-Icon TrackChangeButton = MakeUnitIcon(unit::TrackChangeButton, LampFlags, NoVariable,
+    MakeUnitIcon(unit::ModeKnob, KnobFlags, sim::TickCounter, ModeKnobCallback, ModeKnobChildren);
+Icon DataKnob = MakeUnitIcon(unit::DataKnob, KnobFlags, sim::Heading, DataSelectorKnobCallback,
+                             DataKnobChildren);
+Icon InsertButton = MakeUnitIcon(unit::InsertButton, LampFlags, sim::NoVariable,
+                                 InsertButtonCallback, InsertChildren);
+Icon TrackChangeButton = MakeUnitIcon(unit::TrackChangeButton, LampFlags, sim::NoVariable,
                                       TrackChangeButtonCallback, TrackChangeChildren);
 Icon HoldButton =
-    MakeUnitIcon(unit::HoldButton, LampFlags, NoVariable, HoldButtonCallback, HoldChildren);
+    MakeUnitIcon(unit::HoldButton, LampFlags, sim::NoVariable, HoldButtonCallback, HoldChildren);
 Icon AlertLamp =
-    MakeUnitIcon(unit::AlertLamp, LampFlags, TickVar, AlertLampCallback, AlertChildren);
+    MakeUnitIcon(unit::AlertLamp, LampFlags, sim::TickCounter, AlertLampCallback, AlertChildren);
 
-Icon LeftUpperDot2 = MakeUnitIcon(unit::LeftUpperDot2, LampFlags, NoVariable, LeftUpperDot2Callback,
-                                  LeftUpperDot2Children);
-MovingImage ToDigit = MakeStrip(unit::ToDigit, HeadingVar, ToDigitCallback, ToDigitChildren);
+Icon LeftUpperDot2 = MakeUnitIcon(unit::LeftUpperDot2, LampFlags, sim::NoVariable,
+                                  LeftUpperDot2Callback, LeftUpperDot2Children);
+MovingImage ToDigit = MakeStrip(unit::ToDigit, sim::Heading, ToDigitCallback, ToDigitChildren);
 MovingImage FromDigit =
-    MakeStrip(unit::FromDigit, HeadingVar, FromDigitCallback, FromDigitChildren);
-MovingImage WptDigit = MakeStrip(unit::WptDigit, HeadingVar, WptDigitCallback, WptDigitChildren);
+    MakeStrip(unit::FromDigit, sim::Heading, FromDigitCallback, FromDigitChildren);
+MovingImage WptDigit = MakeStrip(unit::WptDigit, sim::Heading, WptDigitCallback, WptDigitChildren);
 
 // Each display from digit 1 to its last, right display first: the blanking relies on it.
 MovingImage RightDigit1 =
-    MakeStrip(unit::RightDigits[0], NoVariable, RightDigit1Callback, RightDigit1Children);
+    MakeStrip(unit::RightDigits[0], sim::NoVariable, RightDigit1Callback, RightDigit1Children);
 MovingImage RightDigit2 =
-    MakeStrip(unit::RightDigits[1], NoVariable, RightDigit2Callback, RightDigit2Children);
+    MakeStrip(unit::RightDigits[1], sim::NoVariable, RightDigit2Callback, RightDigit2Children);
 MovingImage RightDigit3 =
-    MakeStrip(unit::RightDigits[2], NoVariable, RightDigit3Callback, RightDigit3Children);
+    MakeStrip(unit::RightDigits[2], sim::NoVariable, RightDigit3Callback, RightDigit3Children);
 MovingImage RightDigit4 =
-    MakeStrip(unit::RightDigits[3], NoVariable, RightDigit4Callback, RightDigit4Children);
+    MakeStrip(unit::RightDigits[3], sim::NoVariable, RightDigit4Callback, RightDigit4Children);
 MovingImage RightDigit5 =
-    MakeStrip(unit::RightDigits[4], NoVariable, RightDigit5Callback, RightDigit5Children);
+    MakeStrip(unit::RightDigits[4], sim::NoVariable, RightDigit5Callback, RightDigit5Children);
 MovingImage RightDigit6 =
-    MakeStrip(unit::RightDigits[5], NoVariable, RightDigit6Callback, RightDigit6Children);
+    MakeStrip(unit::RightDigits[5], sim::NoVariable, RightDigit6Callback, RightDigit6Children);
 MovingImage LeftDigit1 =
-    MakeStrip(unit::LeftDigits[0], NoVariable, LeftDigit1Callback, LeftDigit1Children);
+    MakeStrip(unit::LeftDigits[0], sim::NoVariable, LeftDigit1Callback, LeftDigit1Children);
 MovingImage LeftDigit2 =
-    MakeStrip(unit::LeftDigits[1], NoVariable, LeftDigit2Callback, LeftDigit2Children);
+    MakeStrip(unit::LeftDigits[1], sim::NoVariable, LeftDigit2Callback, LeftDigit2Children);
 MovingImage LeftDigit3 =
-    MakeStrip(unit::LeftDigits[2], NoVariable, LeftDigit3Callback, LeftDigit3Children);
+    MakeStrip(unit::LeftDigits[2], sim::NoVariable, LeftDigit3Callback, LeftDigit3Children);
 MovingImage LeftDigit4 =
-    MakeStrip(unit::LeftDigits[3], NoVariable, LeftDigit4Callback, LeftDigit4Children);
-MovingImage LeftDigit5 = MakeStrip(unit::LeftDigits[4], NoVariable, LeftDigit5Callback, nullptr);
+    MakeStrip(unit::LeftDigits[3], sim::NoVariable, LeftDigit4Callback, LeftDigit4Children);
+MovingImage LeftDigit5 =
+    MakeStrip(unit::LeftDigits[4], sim::NoVariable, LeftDigit5Callback, nullptr);
 
 Icon LeftUpperDot5 =
-    MakeUnitIcon(unit::LeftUpperDot5, LampFlags, NoVariable, LeftUpperDot5Callback, nullptr);
+    MakeUnitIcon(unit::LeftUpperDot5, LampFlags, sim::NoVariable, LeftUpperDot5Callback, nullptr);
 Icon RightUpperDot3 =
-    MakeUnitIcon(unit::RightUpperDot3, LampFlags, NoVariable, RightUpperDot3Callback, nullptr);
+    MakeUnitIcon(unit::RightUpperDot3, LampFlags, sim::NoVariable, RightUpperDot3Callback, nullptr);
 Icon RightUpperDot6 =
-    MakeUnitIcon(unit::RightUpperDot6, LampFlags, NoVariable, RightUpperDot6Callback, nullptr);
+    MakeUnitIcon(unit::RightUpperDot6, LampFlags, sim::NoVariable, RightUpperDot6Callback, nullptr);
 Icon LeftLowerDot3 =
-    MakeUnitIcon(unit::LeftLowerDot3, LampFlags, NoVariable, LeftLowerDot3Callback, nullptr);
+    MakeUnitIcon(unit::LeftLowerDot3, LampFlags, sim::NoVariable, LeftLowerDot3Callback, nullptr);
 Icon LeftLowerDot4 =
-    MakeUnitIcon(unit::LeftLowerDot4, LampFlags, NoVariable, LeftLowerDot4Callback, nullptr);
+    MakeUnitIcon(unit::LeftLowerDot4, LampFlags, sim::NoVariable, LeftLowerDot4Callback, nullptr);
 Icon RightLowerDot4 =
-    MakeUnitIcon(unit::RightLowerDot4, LampFlags, NoVariable, RightLowerDot4Callback, nullptr);
+    MakeUnitIcon(unit::RightLowerDot4, LampFlags, sim::NoVariable, RightLowerDot4Callback, nullptr);
 Icon RightLowerDot5 =
-    MakeUnitIcon(unit::RightLowerDot5, LampFlags, NoVariable, RightLowerDot5Callback, nullptr);
+    MakeUnitIcon(unit::RightLowerDot5, LampFlags, sim::NoVariable, RightLowerDot5Callback, nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // Child lists, each ended by null

@@ -3,6 +3,7 @@
 
 #include "panel.h"
 #include "panel_builders.h"
+#include "sim_variables.h"
 
 // Names the skeleton's routines (veldra_gauge.h); every element record names it.
 extern GaugeHeader VeldraGaugeHeader;
@@ -19,8 +20,3 @@ extern MouseArea VeldraMouseAreas[VeldraMouseAreaCount];
 
 // Condition list of every element: the pair (1, 2), then the closing pair (0, 0).
 extern const OneConditionList VeldraElementConditions;
-
-// Host variable identifiers that the elements carry.
-inline constexpr int32_t NoVariable = 0;
-inline constexpr int32_t TickVar = 1;
-inline constexpr int32_t HeadingVar = 0x51;

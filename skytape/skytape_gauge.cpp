@@ -21,7 +21,7 @@ constinit MovingImage Tape = MakeMovingImage(
      .DrawingFlags = TapeDrawingFlags,
      .Gauge = &Gauge,
      .Conditions = TapeConditions.data()},
-    {.VariableId = HeadingVariable, .Callback = TapeCallback, .FirstLimit = FullCircle},
+    {.VariableId = sim::Heading, .Callback = TapeCallback, .FirstLimit = FullCircle},
     {.Callback = PassThroughCallback});
 
 constinit StaticImage Window = MakeStaticImage({.Picture = WindowPicture,

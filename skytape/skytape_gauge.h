@@ -5,6 +5,7 @@
 #include "gauge_skeleton.h"
 #include "panel.h"
 #include "panel_builders.h"
+#include "sim_variables.h"
 
 #include <cstdint>
 
@@ -13,7 +14,6 @@ namespace skytape {
 inline constexpr int32_t WindowPicture = 4096; // 90 x 26 black window
 inline constexpr int32_t ScalePicture = 8192;  // 651 x 26 heading scale; its mask is 8195
 inline constexpr int32_t MaskPicture = ScalePicture + 3;
-inline constexpr int32_t HeadingVariable = 0x51;
 
 // Static records handed to the host. The host writes only their run-time fields.
 extern GaugeHeader Gauge;

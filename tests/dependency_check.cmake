@@ -3,7 +3,13 @@
 # Configures SOURCE natively in WORK with --graphviz and checks the stated link graph:
 #   - no library of cdu/ or ins/ reaches a target of module/, and ins/ reaches no cdu/ library;
 #   - the support layer (support/, with the named shared blocks) reaches no library above it;
-#   - bench_core reaches neither the module's state (ins_core) nor the module (veldra_core);
+#   - no room of the bench reaches the module's state (ins_core) or the module (veldra_core);
+#   - the bench's host, rendering and file readers reach nothing of VELDRA's world (flight/,
+#     nav/, ins/, the shared blocks, the INS world); rendering and the file readers never reach
+#     the host or the front ends; the front ends reach the world only through the host's seam;
+#   - the web front end reaches neither the INS world nor a window, and only the programs reach
+#     it: the front ends below it know a served page only as the outlet;
+#   - gaugebench_plain, the bench without a world, reaches nothing of the INS world;
 #   - no runtime library or program (everything but tools and tests) reaches a tools/ library.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
@@ -64,23 +70,43 @@ set(module_targets veldra_core veldra_gauge)
 foreach(cdu_library cdu_core unit_layout)
     forbid(${cdu_library} "${module_targets}" "cdu/ must not depend on module/")
 endforeach()
+set(bench_rooms bench_render bench_files bench_host bench_frontends bench_window web_frontend
+                ins_world gaugebench gaugebench_plain)
 foreach(ins_library ins_records ins_core)
     forbid(${ins_library} "${module_targets};cdu_core;unit_layout"
            "ins/ must not depend on cdu/ or module/")
 endforeach()
 set(above_support panel_records host_calls gauge_skeleton ins_records ins_core wave_reader
-                  sound_player unit_layout cdu_core veldra_core nav flight bench_core)
+                  sound_player unit_layout cdu_core veldra_core nav flight
+                  ${bench_rooms})
 foreach(support_library support shared_block command_line)
     forbid(${support_library} "${above_support}" "support/ must not depend on the layers above")
 endforeach()
-forbid(bench_core "ins_core;veldra_core;cdu_core" "the bench must not link the module's state")
+foreach(room IN LISTS bench_rooms)
+    forbid(${room} "ins_core;veldra_core;cdu_core" "the bench must not link the module's state")
+endforeach()
+set(ins_world_targets ins_world flight nav ins_records ins_shared_records shared_block)
+foreach(room bench_render bench_files bench_host bench_frontends bench_window web_frontend
+             gaugebench_plain)
+    forbid(${room} "${ins_world_targets}"
+           "only the INS world knows VELDRA's world; the rest of the bench runs any gauge")
+endforeach()
+foreach(room bench_render bench_files)
+    forbid(${room} "bench_host;bench_frontends;bench_window;web_frontend"
+           "rendering and the file readers lie below the host and the front ends")
+endforeach()
+forbid(bench_host "bench_frontends;bench_window;web_frontend" "the host knows no front end")
+foreach(room bench_frontends bench_window)
+    forbid(${room} "web_frontend" "the front ends know a served page only as the outlet")
+endforeach()
+forbid(web_frontend "bench_window" "the served page is a front end beside the window")
 
 set(tool_libraries click_wave gauge_pictures veldrapics_art)
 set(runtime_programs
     gaugebench veldra_gauge ball_gauge skytape_gauge
     support command_line panel_records host_calls gauge_skeleton ins_records ins_core nav flight
     wave_reader sound_player unit_layout cdu_core shared_block veldra_core ball_logic
-    skytape_logic bench_core)
+    skytape_logic ${bench_rooms})
 foreach(runtime IN LISTS runtime_programs)
     if(NOT runtime IN_LIST targets)
         # Header-only targets with no links of their own still must exist in the graph.

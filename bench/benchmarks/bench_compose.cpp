@@ -7,10 +7,13 @@
 //     ./bench_compose
 // It reaches the bench through its public headers alone.
 #include "bench.h"
+#include "bench_commands.h"
 #include "ins_fields.h"
 #include "ins_source.h"
+#include "ins_world.h"
 #include "png_file.h"
-#include "scenario.h"
+#include "ratio_reporter.h"
+#include "sdl_layers.h"
 #include "sim_folder.h"
 
 #include <SDL.h>
@@ -36,6 +39,9 @@
 #include <vector>
 
 namespace {
+
+using bench_sdl::Clearing;
+using bench_sdl::SdlPanel;
 
 // Simulator variables that put the needles somewhere other than their rest positions.
 struct VariableSetting {
@@ -188,215 +194,26 @@ void BM_BenchCompose(benchmark::State& state) {
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// The same layers through SDL: pre-converted ARGB8888 surfaces with RLE colour keys
-// ---------------------------------------------------------------------------------------------
-
-constexpr uint32_t RgbMask = 0x00FFFFFF;
-
-uint32_t ArgbFromRgba(uint32_t p) {
-    return 0xFF000000u | uint32_t{bench::Red(p)} << 16 | uint32_t{bench::Green(p)} << 8 |
-           bench::Blue(p);
-}
-
-// A colour the picture does not use, so that keying it out hides only the see-through pixels.
-uint32_t UnusedColour(const std::vector<uint32_t>& argbPixels) {
-    const std::set<uint32_t> used(argbPixels.begin(), argbPixels.end());
-    uint32_t key = 0xFF00FF;
-    while (used.count(0xFF000000u | key) != 0)
-        key = (key + 1) & RgbMask;
-    return key;
-}
-
-using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// An ARGB8888 surface of the given pixels where `keep[i]` is false for see-through ones.
-SurfacePointer KeyedSurface(int width, int height, std::vector<uint32_t> argb,
-                            const std::vector<bool>& keep) {
-    std::vector<uint32_t> opaque;
-    for (size_t i = 0; i < argb.size(); ++i)
-        if (keep[i])
-            opaque.push_back(argb[i]);
-    const uint32_t key = UnusedColour(opaque);
-    for (size_t i = 0; i < argb.size(); ++i)
-        if (!keep[i])
-            argb[i] = 0xFF000000u | key;
-    SurfacePointer surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-        SDL_FreeSurface);
-    if (surface == nullptr)
-        return surface;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) +
-                        static_cast<size_t>(y) * surface->pitch,
-                    argb.data() + static_cast<size_t>(y) * width, sizeof(uint32_t) * width);
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE); // copy, as the bench does
-    SDL_SetColorKey(surface.get(), SDL_TRUE | SDL_RLEACCEL,
-                    SDL_MapRGB(surface->format, key >> 16, (key >> 8) & 0xFF, key & 0xFF));
-    return surface;
-}
-
-SurfacePointer PictureSurface(const bench::RgbaPicture& picture) {
-    std::vector<uint32_t> argb(picture.Pixels.size());
-    std::vector<bool> keep(picture.Pixels.size());
-    for (size_t i = 0; i < argb.size(); ++i) {
-        argb[i] = ArgbFromRgba(picture.Pixels[i]);
-        keep[i] = bench::Alpha(picture.Pixels[i]) != 0;
-    }
-    return KeyedSurface(picture.Width, picture.Height, std::move(argb), keep);
-}
-
-// The mask's draw-over pixels; hidden and show-through ones are keyed out.
-SurfacePointer DrawOverSurface(const bench::MaskPicture& mask) {
-    std::vector<uint32_t> argb(mask.Pixels.size());
-    std::vector<bool> keep(mask.Pixels.size(), false);
-    for (size_t i = 0; i < argb.size(); ++i)
-        argb[i] = ArgbFromRgba(mask.Pixels[i]);
-    for (int y = 0; y < mask.Height; ++y) {
-        for (uint32_t r = mask.RowRuns[y]; r < mask.RowRuns[y + 1]; ++r) {
-            const bench::MaskRun run = mask.Runs[r];
-            if (run.Action != bench::MaskAction::DrawOver)
-                continue;
-            for (int x = run.Start; x < run.Start + run.Length; ++x)
-                keep[static_cast<size_t>(y) * mask.Width + x] = true;
-        }
-    }
-    return KeyedSurface(mask.Width, mask.Height, std::move(argb), keep);
-}
-
-// One blit: a surface with its top left corner at panel (X, Y), clipped to Clip.
-struct Layer {
-    SDL_Surface* Surface = nullptr;
-    int X = 0;
-    int Y = 0;
-    SDL_Rect Clip{};
-};
-
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect result{};
-    if (SDL_IntersectRect(&a, &b, &result) == SDL_FALSE)
-        return SDL_Rect{0, 0, 0, 0};
-    return result;
-}
-
-// Every picture the panel's last update shows, at the place the bench drew it. A moving image is
-// its strip clipped to the mask's window, then the mask's draw-over pixels; the strip also shows
-// where the mask hides, which a colour-key blit cannot express (the matching-pixel share shows
-// how much that is).
-struct SdlPanel {
-    std::vector<SurfacePointer> Surfaces;
-    std::vector<Layer> Layers;
-    SurfacePointer Frame{nullptr, SDL_FreeSurface};
-    uint32_t Background = 0;
-
-    SDL_Surface* Keep(SurfacePointer surface) {
-        Surfaces.push_back(std::move(surface));
-        return Surfaces.back().get();
-    }
-
-    void Add(const bench::ShownPicture& shown, const SDL_Rect& frameRect) {
-        const SDL_Rect clip =
-            Intersection({shown.ClipX, shown.ClipY, shown.ClipWidth, shown.ClipHeight}, frameRect);
-        SurfacePointer surface = shown.Picture != nullptr ? PictureSurface(*shown.Picture)
-                                                          : DrawOverSurface(*shown.Mask);
-        Layers.push_back({Keep(std::move(surface)), shown.X, shown.Y, clip});
-    }
-};
-
-bool BuildSdlPanel(const Panel& panel, SdlPanel& sdl, std::string& error) {
-    const bench::Frame& frame = panel.Bench->CurrentFrame();
-    sdl.Frame.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, frame.Width, frame.Height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (sdl.Frame == nullptr) {
-        error = SDL_GetError();
-        return false;
-    }
-    const uint32_t background = ArgbFromRgba(panel.Background);
-    sdl.Background = SDL_MapRGB(sdl.Frame->format, (background >> 16) & 0xFF,
-                                (background >> 8) & 0xFF, background & 0xFF);
-    const SDL_Rect frameRect{0, 0, frame.Width, frame.Height};
-    std::vector<bench::ShownPicture> shown;
-    if (!panel.Bench->ShownPictures(shown, error))
-        return false;
-    for (const bench::ShownPicture& picture : shown)
-        sdl.Add(picture, frameRect);
-    for (const SurfacePointer& surface : sdl.Surfaces) {
-        if (surface == nullptr) {
-            error = SDL_GetError();
-            return false;
-        }
-    }
-    return true;
-}
-
-// How the SDL frame is cleared before the blits. SDL_FillRect writes a whole frame with
-// streaming stores that bypass the cache, so every blit after it writes to memory; a plain fill
-// leaves the frame cached, as the bench's does, and shows what the blits alone cost.
-enum class Clearing { SdlFillRect, PlainFill };
-
-void ClearSdlFrame(SDL_Surface* frame, uint32_t colour, Clearing clearing) {
-    if (clearing == Clearing::SdlFillRect) {
-        SDL_FillRect(frame, nullptr, colour);
-        return;
-    }
-    for (int y = 0; y < frame->h; ++y)
-        std::fill_n(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) +
-                                                static_cast<size_t>(y) * frame->pitch),
-                    frame->w, colour);
-}
-
-void ComposeSdlFrame(SdlPanel& sdl, Clearing clearing) {
-    SDL_Surface* frame = sdl.Frame.get();
-    SDL_SetClipRect(frame, nullptr);
-    ClearSdlFrame(frame, sdl.Background, clearing);
-    for (const Layer& layer : sdl.Layers) {
-        SDL_SetClipRect(frame, &layer.Clip);
-        SDL_Rect place{layer.X, layer.Y, 0, 0};
-        SDL_BlitSurface(layer.Surface, nullptr, frame, &place);
-    }
-}
-
-// Share of the SDL frame's pixels that equal the bench's frame.
-double MatchingShare(SDL_Surface* frame, const bench::Frame& reference) {
-    size_t matching = 0;
-    for (int y = 0; y < reference.Height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(frame->pixels) + static_cast<size_t>(y) * frame->pitch);
-        for (int x = 0; x < reference.Width; ++x)
-            if ((row[x] & RgbMask) == (ArgbFromRgba(reference.At(x, y)) & RgbMask))
-                ++matching;
-    }
-    return static_cast<double>(matching) / static_cast<double>(reference.Pixels.size());
-}
-
-int RunLengthEncoded(const SdlPanel& sdl) {
-    int count = 0;
-    for (const SurfacePointer& surface : sdl.Surfaces)
-        if ((surface->flags & SDL_RLEACCEL) != 0)
-            ++count;
-    return count;
-}
-
 void BM_SdlRleBlit(benchmark::State& state, Clearing clearing) {
     const bench::Frame& reference = ThePanel->Bench->CurrentFrame();
     SdlPanel sdl;
     std::string error;
-    if (!BuildSdlPanel(*ThePanel, sdl, error)) {
+    if (!bench_sdl::BuildSdlPanel(*ThePanel->Bench, ThePanel->Background, sdl, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    ComposeSdlFrame(sdl, clearing); // the first blit of each surface encodes its runs
-    if (RunLengthEncoded(sdl) != static_cast<int>(sdl.Surfaces.size())) {
+    bench_sdl::ComposeSdlFrame(sdl, clearing); // the first blit of each surface encodes its runs
+    if (bench_sdl::RunLengthEncoded(sdl) != static_cast<int>(sdl.Surfaces.size())) {
         state.SkipWithError("SDL did not run-length encode every surface");
         return;
     }
     for (auto _ : state) {
-        ComposeSdlFrame(sdl, clearing);
+        bench_sdl::ComposeSdlFrame(sdl, clearing);
         benchmark::DoNotOptimize(sdl.Frame->pixels);
         benchmark::ClobberMemory();
     }
     state.counters["layers"] = static_cast<double>(sdl.Layers.size());
-    state.counters["matching"] = MatchingShare(sdl.Frame.get(), reference);
+    state.counters["matching"] = bench_sdl::MatchingShare(sdl.Frame.get(), reference);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -566,14 +383,12 @@ void BM_HeadlessFlight(benchmark::State& state, PngWriter write) {
             named.push_back({gauges.GaugeName(n),
                              std::shared_ptr<const bench::ControlSet>(std::shared_ptr<void>{},
                                                                       gauges.Controls(n))});
-        if (!bench::LoadScenarioFile(DemoScenario, scenario, error, named)) {
+        bench::InsWorld world;
+        if (!bench::LoadScenarioFile(DemoScenario, scenario, error, named, &world)) {
             state.SkipWithError(error.c_str());
             break;
         }
-        bench::ScenarioTarget target{gauges, [&gauges](int x, int y) { gauges.ClickPanel(x, y); },
-                                     [&gauges](int gauge, const bench::Control& control) {
-                                         gauges.ClickGauge(gauge, control.X, control.Y);
-                                     }};
+        bench::ScenarioTarget target = bench::DirectTarget(gauges, &world);
         for (int64_t tick = 0; tick < Seconds * bench::TicksPerSecond; ++tick) {
             bench::ApplyScenario(scenario, target, tick);
             gauges.RunTicks(1, error);
@@ -582,122 +397,6 @@ void BM_HeadlessFlight(benchmark::State& state, PngWriter write) {
         }
     }
     state.counters["simulated_s"] = Seconds;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Ratios of the run's own figures
-// ---------------------------------------------------------------------------------------------
-
-// Ratios of CPU times: on a shared machine the wall time also counts the turns of other
-// processes, which differ from one benchmark to the next. With repetitions a benchmark stands for
-// the median of its repetitions, which one disturbed repetition does not move: Google Benchmark
-// reports a benchmark's aggregates after all its repetitions, so the median replaces them.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.run_type == Run::RT_Iteration)
-                Nanoseconds[Name(run.run_name.str())] = run.GetAdjustedCPUTime();
-            SawMedians = SawMedians || median;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios() const {
-        std::printf("\nRatios of CPU times in this run%s:\n",
-                    SawMedians ? " (medians of the repetitions)" : "");
-        Ratio("tick, nothing changed / memcpy of the frame", "TickUnchanged", "FrameMemcpy");
-        Ratio("first tick of a second, nothing changed / memcpy", "TickUnchangedOnSecond",
-              "FrameMemcpy");
-        Ratio("first tick of a second, one VELDRA digit changes / memcpy", "TickDigitChange",
-              "FrameMemcpy");
-        Ratio("tick, the ball one pixel across / memcpy of the frame", "TickBallStep",
-              "FrameMemcpy");
-        Ratio("full redraw / memcpy of the frame", "FullRedraw", "FrameMemcpy");
-        Ratio("full redraw / SDL's blits, SDL_FillRect", "FullRedraw", "SdlRleBlit");
-        Ratio("full redraw / SDL's best blits (plain fill)", "FullRedraw", "SdlRleBlitPlainFill");
-        for (const char* layout : {"Tiled", "Stacked", "TiledFullRedraw", "StackedFullRedraw"})
-            for (int count : {10, 30, 100})
-                PerGaugeOverOne(layout, count);
-        Ratio("full redraw of Tiled/1/0 (VELDRA) / memcpy of its frame", "TiledFullRedraw/1/0",
-              "TiledMemcpy/1");
-        Ratio("full redraw of Tiled/100 / memcpy of its frame", "TiledFullRedraw/100/0",
-              "TiledMemcpy/100");
-        Ratio("memcpy of Tiled/100's frame (101 x larger) / 100 / Tiled/1's", "TiledMemcpy/100",
-              "TiledMemcpy/1", 100);
-        PerGauge("StartUp", 100, 10);
-        Ratio("PNG writing, before / now", "WritePngBefore", "WritePng");
-        Ratio("flight with a PNG a second, before / none", "FlightPngsBefore", "Flight");
-        Ratio("flight with a PNG a second, now / none", "FlightPngs", "Flight");
-    }
-
-  private:
-    // "Flight/iterations:1" and "Flight/iterations:1/repeats:5" are "Flight".
-    static std::string Name(const std::string& name) {
-        return name.substr(0, std::min(name.find("/iterations:"), name.find("/repeats:")));
-    }
-    void Ratio(const char* what, const std::string& top, const std::string& bottom,
-               double topCount = 1) const {
-        const auto a = Nanoseconds.find(top), b = Nanoseconds.find(bottom);
-        if (a != Nanoseconds.end() && b != Nanoseconds.end() && b->second > 0)
-            std::printf("  %-60s %7.2f\n", what, a->second / topCount / b->second);
-    }
-    // The cost a gauge with `count` gauges over the mean cost of each module alone.
-    void PerGaugeOverOne(const std::string& layout, int count) const {
-        double alone = 0;
-        for (const char* first : {"/1/0", "/1/1", "/1/2"}) {
-            const auto one = Nanoseconds.find(layout + first);
-            if (one == Nanoseconds.end())
-                return;
-            alone += one->second / 3;
-        }
-        const auto many = Nanoseconds.find(layout + "/" + std::to_string(count) + "/0");
-        if (many == Nanoseconds.end())
-            return;
-        const std::string what =
-            layout + ": cost a gauge at " + std::to_string(count) + " / each module alone";
-        std::printf("  %-60s %7.2f\n", what.c_str(), many->second / count / alone);
-    }
-    // The cost a gauge with `count` gauges over that with `base` gauges.
-    void PerGauge(const std::string& layout, int count, int base) const {
-        const auto few = Nanoseconds.find(layout + "/" + std::to_string(base));
-        const auto many = Nanoseconds.find(layout + "/" + std::to_string(count));
-        if (few == Nanoseconds.end() || many == Nanoseconds.end())
-            return;
-        const std::string what =
-            layout + ": cost a gauge at " + std::to_string(count) + " / at " + std::to_string(base);
-        std::printf("  %-60s %7.2f\n", what.c_str(), (many->second / count) / (few->second / base));
-    }
-
-    std::map<std::string, double> Nanoseconds;
-    bool SawMedians = false;
-};
-
-// Unless the command line says otherwise, every benchmark runs five times, the repetitions of
-// all benchmarks shuffled together, so that a spell of load on a shared machine falls on a
-// repetition of one or another figure rather than on all of one figure; the console shows the
-// aggregates.
-std::vector<char*> WithDefaultRepetitions(int argc, char** argv) {
-    static char repetitions[] = "--benchmark_repetitions=5";
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char aggregates[] = "--benchmark_display_aggregates_only=true";
-    std::vector<char*> arguments(argv, argv + argc);
-    const auto given = [&](const char* flag) {
-        return std::any_of(arguments.begin(), arguments.end(), [flag](const char* argument) {
-            return std::strncmp(argument, flag, std::strlen(flag)) == 0;
-        });
-    };
-    if (!given("--benchmark_repetitions"))
-        arguments.push_back(repetitions);
-    if (!given("--benchmark_enable_random_interleaving"))
-        arguments.push_back(interleaving);
-    if (!given("--benchmark_display_aggregates_only"))
-        arguments.push_back(aggregates);
-    arguments.push_back(nullptr);
-    return arguments;
 }
 
 } // namespace

@@ -23,12 +23,6 @@ const Control* ControlForKey(const Bench& bench, const std::string& key, int x, 
     return bench.Controls(only)->ForKey(key);
 }
 
-void ShowOnOutlet(Bench& bench, PanelOutlet& outlet) {
-    std::vector<PixelRect> damage;
-    const bool whole = bench.TakeDamage(damage);
-    outlet.Show(bench.CurrentFrame(), whole, damage);
-}
-
 RealTimePace::RealTimePace(double scale)
     : Scale(scale > 0.0 ? scale : 1.0), Start(std::chrono::steady_clock::now()) {}
 

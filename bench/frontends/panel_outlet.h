@@ -47,10 +47,6 @@ using OutletStart = std::unique_ptr<PanelOutlet> (*)(const std::string& address,
 // the key, else the only gauge with controls if its have it. Null when the key presses nothing.
 const Control* ControlForKey(const Bench& bench, const std::string& key, int x, int y, int& gauge);
 
-// Hands the frame and the rectangles redrawn since the bench's damage was last taken to the
-// outlet.
-void ShowOnOutlet(Bench& bench, PanelOutlet& outlet);
-
 // Keeps a loop in real time times `scale`: TicksPerSecond frames a real second, each running
 // the ticks due in it (several when faster than real time, one every few frames when slower).
 class RealTimePace {

@@ -1,12 +1,12 @@
 // The Windows bench's window: the panel at an integer zoom, drawn by GDI from the rectangles the
 // bench redrew, 18 frames a real second times the time scale; mouse clicks, the keys of the
-// controls files, the hand over controls, F1 help, Escape to close.
+// controls files, the hand over controls, F1 help, [ and ] for the time scale, Escape to close.
 #include "window_win32.h"
 #include "window.h"
 
+#include "overlays.h"
 #include "picture.h"
-#include "png_file.h"
-#include "window_help.h"
+#include "run_tick.h"
 
 #include <windows.h>
 #include <windowsx.h>
@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <utility>
 
 namespace bench {
 
@@ -54,7 +56,8 @@ std::string KeyName(WPARAM key, LPARAM flags) {
 class Session : public PanelInputSink {
   public:
     Session(Bench& bench, const RunOptions& options)
-        : Gauges(bench), Options(options), Dispatch(bench), ZoomFactor(options.Zoom) {}
+        : Gauges(bench), Options(options), Dispatch(bench), ZoomFactor(options.Zoom),
+          Scale(options.TimeScale) {}
     ~Session() {
         if (Handle != nullptr)
             DestroyWindow(Handle);
@@ -92,6 +95,20 @@ class Session : public PanelInputSink {
     HWND Window() const { return Handle; }
     int Zoom() const { return ZoomFactor; }
     bool IsOpen() const { return Running; }
+    double TimeScale() const { return Scale; }
+
+    // Whether [ or ] changed the time scale since the last call.
+    bool TakeRescale() { return std::exchange(Rescaled, false); }
+
+    // The title names the time scale whenever it is not real time.
+    void ShowTitle() const {
+        std::ostringstream title;
+        title << "gaugebench";
+        if (Scale != 1.0)
+            title << " x" << Scale;
+        title << " (F1: keys)";
+        SetWindowTextA(Handle, title.str().c_str());
+    }
 
     // Handles every pending message; false once the window is closed or a stop was asked for.
     bool Pump() {
@@ -100,8 +117,7 @@ class Session : public PanelInputSink {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        if (Options.Outlet != nullptr)
-            Options.Outlet->DeliverInput(*this);
+        DeliverServedInput(Options, *this);
         return Running && !StopSignalled();
     }
 
@@ -122,14 +138,12 @@ class Session : public PanelInputSink {
     // The frame's redrawn rectangles into the DIB and onto the screen; the whole frame when
     // the help is shown now or was at the last present.
     void Present() {
-        const bool benchWhole = Gauges.TakeDamage(Damage);
-        if (Options.Outlet != nullptr)
-            Options.Outlet->Show(Gauges.CurrentFrame(), benchWhole, Damage);
+        const bool benchWhole = TakeShownDamage(Gauges, Options, Damage);
         const Frame& frame = Gauges.CurrentFrame();
         if (benchWhole || Help || HelpShown || WholeDue) {
             Display = frame;
             if (Help)
-                DrawWindowHelp(Display, frame, HelpLines());
+                DrawHelp(Display, frame, HelpLines(Gauges, Scale));
             CopyToPixels({0, 0, frame.Width, frame.Height});
             InvalidateRect(Handle, nullptr, FALSE);
         } else {
@@ -213,13 +227,18 @@ class Session : public PanelInputSink {
             Rezoom(ZoomFactor + 1);
         else if (key == VK_OEM_MINUS || key == VK_SUBTRACT)
             Rezoom(ZoomFactor - 1);
+        else if (key == VK_OEM_4)
+            Rescale(Scale / 2.0);
+        else if (key == VK_OEM_6)
+            Rescale(Scale * 2.0);
         else if (!control)
             Key(KeyName(key, flags), PointerX, PointerY);
     }
 
-    std::vector<std::string> HelpLines() const {
-        return WindowHelpLines(Gauges, {"F1 HELP   + - ZOOM", "ESC OR CTRL-Q QUIT",
-                                        "KEYS GO TO THE GAUGE UNDER THE POINTER"});
+    void Rescale(double scale) {
+        Scale = std::clamp(scale, MinTimeScale, MaxTimeScale);
+        Rescaled = true;
+        ShowTitle();
     }
 
     void Rezoom(int zoom) {
@@ -284,6 +303,8 @@ class Session : public PanelInputSink {
     const RunOptions& Options;
     BenchInputSink Dispatch;
     int ZoomFactor;
+    double Scale;
+    bool Rescaled = false;
     HWND Handle = nullptr;
     HDC Memory = nullptr;
     HBITMAP Pixels = nullptr;
@@ -297,32 +318,36 @@ class Session : public PanelInputSink {
     int PointerX = -1, PointerY = -1; // frame pixels
 };
 
-int RunWindow(Bench& bench, const Scenario& scenario, const RunOptions& options, std::ostream& out,
-              std::ostream& err) {
-    return RunWin32WindowWithHook(bench, scenario, options, out, err, {});
+int RunWindow(Bench& bench, const Scenario& scenario, World* world, const RunOptions& options,
+              std::ostream& out, std::ostream& err) {
+    return RunWin32WindowWithHook(bench, scenario, world, options, out, err, {});
 }
 
 } // namespace
 
-int RunWin32WindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& options,
-                           std::ostream& out, std::ostream& err, const Win32TickHook& hook) {
+int RunWin32WindowWithHook(Bench& bench, const Scenario& scenario, World* world,
+                           const RunOptions& options, std::ostream& out, std::ostream& err,
+                           const Win32TickHook& hook) {
     Session session(bench, options);
     if (!session.Open(err))
         return WindowUnavailable;
+    session.ShowTitle();
     // A scenario's click travels as the mouse's does: a message to the window, zoomed.
-    ScenarioTarget target{bench,
-                          [&session](int x, int y) {
-                              PostMessageA(session.Window(), ScenarioClick, 0,
-                                           MAKELPARAM(x * session.Zoom(), y * session.Zoom()));
-                          },
-                          [&bench](int gauge, const Control& control) {
-                              bench.ClickGauge(gauge, control.X, control.Y);
-                          }};
+    ScenarioTarget target = DirectTarget(bench, world);
+    target.ClickPanel = [&session](int x, int y) {
+        PostMessageA(session.Window(), ScenarioClick, 0,
+                     MAKELPARAM(x * session.Zoom(), y * session.Zoom()));
+    };
     const int64_t ticks = std::llround(options.Seconds * TicksPerSecond);
-    const RealTimePace pace(options.TimeScale);
+    RealTimePace pace(options.TimeScale);
+    int64_t paceFrom = 0; // the tick at which the pace's time scale last changed
     std::string error;
     for (int64_t tick = 0; ticks == 0 || tick < ticks; ++tick) {
-        if (!session.PumpUntil(pace.DueAt(tick)))
+        if (session.TakeRescale()) {
+            pace = RealTimePace(session.TimeScale());
+            paceFrom = tick;
+        }
+        if (!session.PumpUntil(pace.DueAt(tick - paceFrom)))
             break;
         if (hook)
             hook(tick, session.Window());
@@ -331,21 +356,15 @@ int RunWin32WindowWithHook(Bench& bench, const Scenario& scenario, const RunOpti
         ApplyScenario(scenario, target, tick);
         if (target.StopRequested)
             break;
-        const bool ran = bench.RunTicks(1, error) && WriteSecondFrame(options, bench, error);
-        PrintTrace(bench, out);
-        if (!ran) {
+        if (!RunGaugeTick(bench, options, out, error)) {
             err << "gaugebench: " << error << "\n";
             return 1;
         }
-        if (pace.EndsFrame(tick))
+        if (pace.EndsFrame(tick - paceFrom))
             session.Present();
     }
     session.Pump(); // a click still queued is delivered before the gauges are killed
-    if (!options.PngPath.empty() && !WritePng(options.PngPath, bench.CurrentFrame())) {
-        err << "gaugebench: cannot write " << options.PngPath << "\n";
-        return 1;
-    }
-    return 0;
+    return WriteLastFrame(bench, options, err) ? 0 : 1;
 }
 
 FrontEnd BuiltFrontEnd() {

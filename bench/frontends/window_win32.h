@@ -12,7 +12,8 @@ namespace bench {
 using Win32TickHook = std::function<void(int64_t tick, void* window)>;
 
 // Runs the bench in a Win32 window until it closes, the scenario quits or the time is up.
-int RunWin32WindowWithHook(Bench& bench, const Scenario& scenario, const RunOptions& options,
-                           std::ostream& out, std::ostream& err, const Win32TickHook& hook);
+int RunWin32WindowWithHook(Bench& bench, const Scenario& scenario, World* world,
+                           const RunOptions& options, std::ostream& out, std::ostream& err,
+                           const Win32TickHook& hook);
 
 } // namespace bench

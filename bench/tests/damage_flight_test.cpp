@@ -1,8 +1,9 @@
 // The demo flight on the default panel: at every tick the frame composed from the damaged
 // rectangles equals a full redraw of the same tick, pixel for pixel.
 #include "bench.h"
+#include "bench_commands.h"
 #include "bitmap8.h"
-#include "scenario.h"
+#include "ins_world.h"
 #include "sim_folder.h"
 #include "whole_file.h"
 
@@ -47,11 +48,10 @@ void FlyComparingEveryTick(const std::string& path, int64_t seconds) {
     ASSERT_TRUE(ReadPanelConfig(path, path, ".", panel, error)) << error;
     ASSERT_TRUE(gauges.LoadPanel(panel, error)) << error;
     Scenario scenario;
-    ASSERT_TRUE(LoadScenarioFile(DEMO_SCENARIO, scenario, error, GaugesOf(gauges))) << error;
-    ScenarioTarget target{gauges, [&gauges](int x, int y) { gauges.ClickPanel(x, y); },
-                          [&gauges](int gauge, const Control& control) {
-                              gauges.ClickGauge(gauge, control.X, control.Y);
-                          }};
+    InsWorld world;
+    ASSERT_TRUE(LoadScenarioFile(DEMO_SCENARIO, scenario, error, GaugesOf(gauges), &world))
+        << error;
+    ScenarioTarget target = DirectTarget(gauges, &world);
 
     const int64_t ticks = seconds * TicksPerSecond;
     Frame full;

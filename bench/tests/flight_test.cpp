@@ -1,9 +1,10 @@
 // The bench's flight: scenario commands as pilots write them, and a headless flight in which
 // the INS computer flies a keyed route over the shared records and the gauges' variables follow.
 #include "bench.h"
+#include "bench_commands.h"
 #include "geodesy.h"
 #include "ins_source.h"
-#include "scenario.h"
+#include "ins_world.h"
 #include "shared_block.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +42,12 @@ TEST(FlightScenario, CommandsAreReadAsPilotsWriteThem) {
         {"0 autopilot heading", "autopilot needs"},
         {"0 autopilot track 120", "autopilot needs"},
     };
+    const InsWorld world;
     for (const ScenarioLine& line : lines) {
         Scenario scenario;
         std::string error;
-        const bool parsed = ParseScenario(std::string("\n") + line.Text, "flight", scenario, error);
+        const bool parsed =
+            ParseScenario(std::string("\n") + line.Text, "flight", scenario, error, {}, &world);
         if (*line.Error == '\0') {
             EXPECT_TRUE(parsed) << line.Text << ": " << error;
         } else {
@@ -103,6 +106,7 @@ class BenchFlight : public ::testing::Test {
 
     static inline std::string InsName, TransferName;
     Bench Gauges;
+    InsWorld World;
     InsState* Ins = nullptr;
     InsTransfer* Transfer = nullptr;
 };
@@ -110,25 +114,26 @@ class BenchFlight : public ::testing::Test {
 TEST_F(BenchFlight, FliesTheKeyedRouteAndFeedsTheGaugesVariables) {
     Scenario scenario;
     std::string error;
-    ASSERT_TRUE(ParseScenario(RouteScenario, "route", scenario, error)) << error;
+    ASSERT_TRUE(ParseScenario(RouteScenario, "route", scenario, error, {}, &World)) << error;
     ScenarioTarget target{Gauges, [](int, int) {}};
+    target.Plugged = &World;
 
     Fly(target, scenario, 60.0);
-    ASSERT_TRUE(target.Flight.has_value());
+    ASSERT_TRUE(World.Flight().has_value());
     EXPECT_EQ(Ins->StatusCode, 1);
     EXPECT_EQ(Ins->ToWpt, 2);
     // Published from where the aircraft truly is: a minute at about 433 kt of the 19.5 NM leg.
     const GeoPoint waypoint2{49.43333333333333, 12.0};
-    EXPECT_NEAR(Ins->PresentLon, target.Flight->Plane.Position.Lon, 1e-9);
-    EXPECT_NEAR(Ins->DistanceToGo, GreatCircleDistance(target.Flight->Plane.Position, waypoint2),
+    EXPECT_NEAR(Ins->PresentLon, World.Flight()->Plane.Position.Lon, 1e-9);
+    EXPECT_NEAR(Ins->DistanceToGo, GreatCircleDistance(World.Flight()->Plane.Position, waypoint2),
                 1e-6);
     EXPECT_NEAR(Ins->DistanceToGo, 12.3, 0.2);
     EXPECT_EQ(Transfer->TkeReference, Ins->DesiredTrack);
     EXPECT_DOUBLE_EQ(Gauges.Variable(0x3D), 420.0);
     EXPECT_DOUBLE_EQ(Gauges.Variable(0x157), 40.0);
     EXPECT_DOUBLE_EQ(Gauges.Variable(0x158), 200.0);
-    EXPECT_NEAR(Gauges.Variable(0x51), target.Flight->Plane.Heading, 1e-9);
-    EXPECT_NEAR(Gauges.Variable(0x56), target.Flight->Plane.GroundTrack, 1e-9);
+    EXPECT_NEAR(Gauges.Variable(0x51), World.Flight()->Plane.Heading, 1e-9);
+    EXPECT_NEAR(Gauges.Variable(0x56), World.Flight()->Plane.GroundTrack, 1e-9);
 
     // On past waypoint 2 the leg advances by itself in AUTO and the aircraft turns north-east:
     // the ball swings out in the turn and comes back to the middle once the turn is done.
@@ -150,13 +155,14 @@ TEST_F(BenchFlight, WindAndAutopilotMayComeBeforeTheAircraft) {
     std::string error;
     ASSERT_TRUE(ParseScenario("0 wind 090 50\n0 autopilot heading 180\n"
                               "1 aircraft N10 00.0 E010 00.0 heading 180 tas 300\n",
-                              "order", scenario, error))
+                              "order", scenario, error, {}, &World))
         << error;
     ScenarioTarget target{Gauges, [](int, int) {}};
+    target.Plugged = &World;
     Fly(target, scenario, 30.0);
-    ASSERT_TRUE(target.Flight.has_value());
-    EXPECT_DOUBLE_EQ(target.Flight->Plane.Wind.FromDirection, 90.0);
-    EXPECT_EQ(target.Flight->Pilot.Mode, AutopilotMode::Heading);
+    ASSERT_TRUE(World.Flight().has_value());
+    EXPECT_DOUBLE_EQ(World.Flight()->Plane.Wind.FromDirection, 90.0);
+    EXPECT_EQ(World.Flight()->Pilot.Mode, AutopilotMode::Heading);
     // Heading 180 in an east wind drifts the track west of south.
     EXPECT_GT(Gauges.Variable(0x56), 180.0);
 }

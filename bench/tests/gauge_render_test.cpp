@@ -17,8 +17,6 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
-constexpr int32_t SideslipVariable = 0x45;
-constexpr int32_t HeadingVariable = 0x51;
 constexpr uint8_t PanelColour[3] = {28, 30, 34};
 
 Bitmap8 LoadPicture(const std::string& path) {
@@ -201,7 +199,7 @@ TEST_F(BallModule, DiscSlidesOnePixelPerFiveUnitsAndIsCutAtTheFieldsEdges) {
         {200, 57},  {-200, -23}, {NaN, 17}, {Inf, 67}, {-Inf, -33},
     };
     for (const Case& c : cases) {
-        Bench.SetVariable(SideslipVariable, c.Value);
+        Bench.SetVariable(sim::Sideslip, c.Value);
         const bench::Frame& frame = Tick();
         // Infinity is held at the bench's limit, far outside the field: nothing of it shows.
         const int x = std::isinf(c.Value) ? 1 << 24 : c.X;
@@ -224,7 +222,7 @@ TEST_F(BallModule, TraceShowsTheValuePassedThroughAndWhereTheDiscWent) {
         {1e300, "sliding x 1e+300 y 0 at 16777233 5"},
     };
     for (const Case& c : cases) {
-        Bench.SetVariable(SideslipVariable, c.Value);
+        Bench.SetVariable(sim::Sideslip, c.Value);
         const std::string tick = "tick " + std::to_string(Bench.Tick()) + " ";
         Tick();
         EXPECT_EQ(TickTrace(), tick + "gauge 1 element 1 " + c.Line);
@@ -268,7 +266,7 @@ TEST_F(SkytapeModule, WindowShowsTheStripColumnsOfTheHeading) {
         {Inf, lastStart}, {1e-9, 0},         {359.99, lastStart},
     };
     for (const Case& c : cases) {
-        Bench.SetVariable(HeadingVariable, c.Heading);
+        Bench.SetVariable(sim::Heading, c.Heading);
         const bench::Frame& frame = Tick();
         EXPECT_EQ(WindowShowing(c.FirstColumn).Differences(frame), "") << "heading " << c.Heading;
     }
@@ -282,7 +280,7 @@ TEST_F(SkytapeModule, CentreIndexStandsOverTheSouthMarkAtHeading180) {
     ASSERT_FALSE(PureBlack(Strip, southMark + 1, bottomRow));
     ASSERT_TRUE(PureBlack(Strip, southMark - 1, bottomRow));
 
-    Bench.SetVariable(HeadingVariable, 180.0);
+    Bench.SetVariable(sim::Heading, 180.0);
     const bench::Frame& frame = Tick();
     // The index covers window columns 44 and 45; the mark's columns come out beside its middle.
     const uint32_t index = Colour(Mask, 44, bottomRow);
@@ -307,7 +305,7 @@ TEST_F(SkytapeModule, TraceShowsTheTapeCallbacksResults) {
         {180, "moving x 180 y 0 shift -280 0"}, {0.25, "moving x 359.75 y 0 shift 0 0"},
     };
     for (const Case& c : cases) {
-        Bench.SetVariable(HeadingVariable, c.Heading);
+        Bench.SetVariable(sim::Heading, c.Heading);
         const std::string tick = "tick " + std::to_string(Bench.Tick()) + " ";
         Tick();
         EXPECT_EQ(TickTrace(), tick + "gauge 1 element 1 " + c.Line) << "heading " << c.Heading;

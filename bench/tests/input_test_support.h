@@ -2,8 +2,10 @@
 // and a table check that each bad input fails with one line, exit 1 and no file changed.
 #pragma once
 
+#include "bench_commands.h"
 #include "cli.h"
 #include "input_file.h"
+#include "ins_world.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +71,9 @@ inline BenchRun RunBench(std::vector<std::string> arguments) {
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     std::ostringstream out, err;
-    const int code = bench::RunGaugeBench(static_cast<int>(argv.size()), argv.data(), {}, out, err);
+    bench::InsWorld world;
+    const int code =
+        bench::RunGaugeBench(static_cast<int>(argv.size()), argv.data(), {}, &world, out, err);
     return {code, out.str(), err.str()};
 }
 

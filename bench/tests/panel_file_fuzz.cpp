@@ -1,6 +1,6 @@
 // Fuzz target of panel.cfg: any text is parsed into a panel the bench can show or refused with
 // one line; a refusal leaves the caller's panel as it was.
-#include "bench.h"
+#include "bench_limits.h"
 #include "fuzz_checks.h"
 #include "panel_file.h"
 

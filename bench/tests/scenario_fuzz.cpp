@@ -1,9 +1,10 @@
 // Fuzz target of the scenario file: any text is parsed into steps or refused with one line; a
 // refusal leaves the caller's scenario as it was. "press" knows VELDRA's controls (gauge 1,
 // from module/VELDRA.controls) and a gauge without a controls file (gauge 2, Ball).
+#include "bench_commands.h"
 #include "controls_file.h"
 #include "fuzz_checks.h"
-#include "scenario.h"
+#include "ins_world.h"
 
 #include <cstdint>
 #include <string>
@@ -45,11 +46,12 @@ void CheckSteps(const bench::Scenario& scenario, size_t lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bench::ScenarioGauges gauges = LoadGauges();
+    static const bench::InsWorld world;
     const std::string text(reinterpret_cast<const char*>(data), size);
     bench::Scenario scenario;
     scenario.Steps.resize(1); // a refusal must leave it so
     std::string error;
-    if (bench::ParseScenario(text, Source, scenario, error, gauges)) {
+    if (bench::ParseScenario(text, Source, scenario, error, gauges, &world)) {
         CheckSteps(scenario, size + 1);
     } else {
         bench_fuzz::CheckErrorLine(error, Source, Target);

@@ -4,6 +4,7 @@
 // replayed headless ends on the same frame and the same INS records.
 #include "bench.h"
 #include "byte_order.h"
+#include "ins_world.h"
 #include "png_file.h"
 #include "sdl_events.h"
 #include "shared_block.h"
@@ -145,8 +146,9 @@ TEST(WindowKeys, KeysAWaypointAndALegRecordedAndReplayed) {
         options.PngPath = windowPng;
         options.Inspect = true;
         std::ostringstream out, err;
+        bench::InsWorld world;
         const int code =
-            bench::RunWindowWithHook(bench, bench::Scenario{}, options, out, err, hook);
+            bench::RunWindowWithHook(bench, bench::Scenario{}, &world, options, out, err, hook);
         ASSERT_EQ(code, 0) << err.str();
         EXPECT_EQ(bench.Tick(), 34);
         ExpectWindowMarks(bench.CurrentFrame(), helpShown, clickShown);

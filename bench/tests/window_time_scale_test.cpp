@@ -37,7 +37,8 @@ TEST(WindowTimeScale, KeysHalveAndDoubleWithinTheRangeAndTheRunEndsOnItsTick) {
     options.Seconds = 3; // 54 ticks
     options.TimeScale = 2;
     std::ostringstream out, err;
-    ASSERT_EQ(bench::RunWindowWithHook(bench, bench::Scenario{}, options, out, err, hook), 0)
+    ASSERT_EQ(bench::RunWindowWithHook(bench, bench::Scenario{}, nullptr, options, out, err, hook),
+              0)
         << err.str();
     EXPECT_EQ(bench.Tick(), 54);
     // A key pressed before a tick's hook is handled in that tick; the hook sees it on the next.

@@ -4,12 +4,12 @@
 #include "module_fixture.h"
 
 #include "bench.h"
-#include "flight_scenario.h"
+#include "bench_commands.h"
 #include "host_calls.h"
 #include "host_variables.h"
 #include "ins_source.h"
+#include "ins_world.h"
 #include "panel_tables.h"
-#include "scenario.h"
 #include "veldra_pictures.h"
 
 #include <cmath>
@@ -70,7 +70,7 @@ class VeldraFlightTest : public ModuleTest {
         std::string error;
         EXPECT_TRUE(Bench.AddGauge(&FlightLinkage, &ImportTable, VeldraPictures(), 0, 0, 0, error))
             << error;
-        EXPECT_TRUE(bench::ParseScenario(Route, "route", Plan, error)) << error;
+        EXPECT_TRUE(bench::ParseScenario(Route, "route", Plan, error, {}, &World)) << error;
     }
     ~VeldraFlightTest() override { Bench.Shutdown(); }
 
@@ -91,8 +91,9 @@ class VeldraFlightTest : public ModuleTest {
     InsState& Ins() { return *SharedIns; }
 
     bench::Bench Bench;
+    bench::InsWorld World;
     bench::Scenario Plan;
-    bench::ScenarioTarget Target{Bench, [](int, int) {}};
+    bench::ScenarioTarget Target{Bench, [](int, int) {}, {}, false, &World};
 };
 
 TEST_F(VeldraFlightTest, ShowsGroundSpeedDistanceAndTimeAsFlownAndChangesLegsInAuto) {
@@ -114,19 +115,19 @@ TEST_F(VeldraFlightTest, ShowsGroundSpeedDistanceAndTimeAsFlownAndChangesLegsInA
         }
         // Once a minute, away from the turns, read TK GS and DIS TIME as a pilot would.
         const double trackError =
-            std::remainder(Target.Flight->Plane.GroundTrack - Ins().DesiredTrack, 360.0);
+            std::remainder(World.Flight()->Plane.GroundTrack - Ins().DesiredTrack, 360.0);
         if (second % 60 != 30 || Ins().DistanceToGo < 8.0 || Ins().CrossTrack > 0.2 ||
             std::abs(trackError) > 2.0)
             continue;
         Ins().DataSelector = 0;
         NextCycle();
-        const double groundSpeed = Target.Flight->Plane.GroundSpeed;
+        const double groundSpeed = World.Flight()->Plane.GroundSpeed;
         EXPECT_NEAR(Shown(Display.RightText, 1, 6), groundSpeed, 0.01 * groundSpeed)
             << "GS at second " << second;
         Ins().DataSelector = 5;
         NextCycle();
         const double nowDistance = Ins().DistanceToGo;
-        const double nowSpeed = Target.Flight->Plane.GroundSpeed;
+        const double nowSpeed = World.Flight()->Plane.GroundSpeed;
         EXPECT_NEAR(Shown(Display.LeftText, 1, 5), nowDistance, 1.0) << "DIS at " << second;
         EXPECT_NEAR(Shown(Display.RightText, 1, 6) / 10.0, nowDistance / nowSpeed * 60.0,
                     0.01 * nowDistance / nowSpeed * 60.0 + 0.1)

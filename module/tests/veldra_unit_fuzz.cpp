@@ -53,7 +53,7 @@ double VariableValue(int32_t id) {
     const auto found = Host().Values.find(id);
     if (found != Host().Values.end())
         return found->second;
-    return id == TickVar ? Host().Tick : 0.0;
+    return id == sim::TickCounter ? Host().Tick : 0.0;
 }
 
 void Refresh(HostVariable& variable) {
@@ -265,7 +265,7 @@ double HostileDouble(FuzzedDataProvider& input) {
 
 void SetHostVariable(FuzzedDataProvider& input) {
     const int slot = input.ConsumeIntegralInRange(0, int(HostVariableCount));
-    const int32_t id = slot == HostVariableCount ? TickVar : HostVariableBindOrder[slot];
+    const int32_t id = slot == HostVariableCount ? sim::TickCounter : HostVariableBindOrder[slot];
     Host().Values[id] = HostileDouble(input);
 }
 

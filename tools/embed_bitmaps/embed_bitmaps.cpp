@@ -1,22 +1,13 @@
 // Writes a C++ source that embeds bitmap files and lists them in the GaugeResources table.
 // Usage: embed_bitmaps <output.cpp> <number> <file.bmp> [<number> <file.bmp> ...]
 #include "command_line.h"
+#include "whole_file.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
-
-bool ReadWhole(const char* path, std::vector<unsigned char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
 
 // Pairs of (resource number, file); the number must be a whole number the C++ source can hold.
 bool ReadPairs(const std::vector<std::string>& words,
@@ -54,8 +45,8 @@ int Run(int argc, char** argv) {
                       "#include \"panel.h\"\n\nnamespace {\n";
     std::string table;
     for (const auto& [number, path] : pairs) {
-        std::vector<unsigned char> bytes;
-        if (!ReadWhole(path.c_str(), bytes)) {
+        std::vector<uint8_t> bytes;
+        if (!ReadFile(path, bytes)) {
             std::fprintf(stderr, "embed_bitmaps: cannot read %s\n", path.c_str());
             return 1;
         }

@@ -1,6 +1,9 @@
 // Drawing the Ball and skytape pictures, and writing them as BMP files.
 #include "gauge_pictures.h"
 
+#include "ball_gauge.h"
+#include "skytape_gauge.h"
+
 #include "gauge_palette.h"
 #include "pixel_font.h"
 #include "whole_file.h"
@@ -42,25 +45,45 @@ void DrawMarkLabel(Bitmap8& scale, int mark, const char* text) {
     DrawLabel(scale, middle - LabelWidth(text) / 2, LabelTopRow, text, ScaleWhite);
 }
 
+// The resource numbers are the gauges' own (ball_gauge.h, skytape_gauge.h); the modules take them
+// from the pictures.cmake written beside the files.
 const PictureFile BallFiles[] = {
-    {4096, "4096_field.bmp", DrawBallField},
-    {4352, "4352_ball.bmp", DrawBallDisc},
+    {ball::FieldPicture, "4096_field.bmp", DrawBallField},
+    {ball::BallPicture, "4352_ball.bmp", DrawBallDisc},
 };
 
 const PictureFile SkytapeFiles[] = {
-    {4096, "4096_window.bmp", DrawTapeWindow},
-    {8192, "8192_scale.bmp", DrawHeadingScale},
-    {8195, "8195_mask.bmp", DrawTapeMask},
+    {skytape::WindowPicture, "4096_window.bmp", DrawTapeWindow},
+    {skytape::ScalePicture, "8192_scale.bmp", DrawHeadingScale},
+    {skytape::MaskPicture, "8195_mask.bmp", DrawTapeMask},
 };
 
-bool WriteFolder(const std::string& folder, std::span<const PictureFile> files,
-                 std::string& error) {
+// The folder's pictures as <resource number> <file> pairs for add_gauge_module's BITMAPS.
+std::string PicturesCmakeText(const std::string& variable, std::span<const PictureFile> files) {
+    std::string text =
+        "# Written by gaugepics: the pictures as <resource number> <file> pairs for\n"
+        "# add_gauge_module's BITMAPS argument.\nset(" +
+        variable + "\n";
+    for (const PictureFile& file : files)
+        text += "    " + std::to_string(file.Resource) + " ${CMAKE_CURRENT_LIST_DIR}/" +
+                file.FileName + "\n";
+    return text + ")\n";
+}
+
+bool WriteFolder(const std::string& folder, const std::string& variable,
+                 std::span<const PictureFile> files, std::string& error) {
     for (const PictureFile& file : files) {
         const std::string path = folder + "/" + file.FileName;
         if (!WriteFile(path, EncodeBmp(file.Draw()))) {
             error = "cannot write " + path;
             return false;
         }
+    }
+    const std::string text = PicturesCmakeText(variable, files);
+    const std::string path = folder + "/pictures.cmake";
+    if (!WriteFile(path, std::vector<uint8_t>(text.begin(), text.end()))) {
+        error = "cannot write " + path;
+        return false;
     }
     return true;
 }
@@ -141,8 +164,8 @@ std::span<const PictureFile> SkytapePictures() {
 
 bool WriteGaugePictures(const std::string& ballFolder, const std::string& skytapeFolder,
                         std::string& error) {
-    return WriteFolder(ballFolder, BallPictures(), error) &&
-           WriteFolder(skytapeFolder, SkytapePictures(), error);
+    return WriteFolder(ballFolder, "BALL_BITMAPS", BallPictures(), error) &&
+           WriteFolder(skytapeFolder, "SKYTAPE_BITMAPS", SkytapePictures(), error);
 }
 
 } // namespace gaugepics

@@ -2,6 +2,7 @@
 // equal the bench's frame at the zoom; keys and a click posted to it key a waypoint that
 // insprobe.exe reads in another process; the hand shows over a key; Escape closes it.
 #include "bench.h"
+#include "ins_world.h"
 #include "shared_block.h"
 #include "window_win32.h"
 
@@ -133,7 +134,9 @@ TEST(Win32Window, ShowsTheFrameAndKeysAWaypoint) {
     options.Seconds = 30; // a safety stop; Escape ends the session at tick 28
     options.Zoom = Zoom;
     std::ostringstream out, err;
-    ASSERT_EQ(bench::RunWin32WindowWithHook(bench, bench::Scenario{}, options, out, err, hook), 0)
+    bench::InsWorld world;
+    ASSERT_EQ(
+        bench::RunWin32WindowWithHook(bench, bench::Scenario{}, &world, options, out, err, hook), 0)
         << err.str();
     EXPECT_EQ(bench.Tick(), 28) << "Escape did not close the window";
     EXPECT_EQ(shownDifferences, 0) << "the window's pixels differ from the frame";

@@ -1,14 +1,16 @@
 # cmake -DGAUGEPICS=<program> -DSOURCE=<repository root> -DOUT=<scratch folder> -P regenerate.cmake
 #
-# Runs the generator as a user would and compares its output with every committed picture.
+# Runs the generator as a user would and compares its output with every committed picture and
+# with each folder's pictures.cmake, the resource numbers the modules are built with.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${GAUGEPICS} ${OUT}/ball ${OUT}/skytape RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "gaugepics failed: ${failed}")
 endif()
 foreach(gauge ball skytape)
-    file(GLOB committed RELATIVE ${SOURCE}/${gauge}/pictures ${SOURCE}/${gauge}/pictures/*.bmp)
-    file(GLOB fresh RELATIVE ${OUT}/${gauge} ${OUT}/${gauge}/*.bmp)
+    file(GLOB committed RELATIVE ${SOURCE}/${gauge}/pictures ${SOURCE}/${gauge}/pictures/*.bmp
+         ${SOURCE}/${gauge}/pictures/*.cmake)
+    file(GLOB fresh RELATIVE ${OUT}/${gauge} ${OUT}/${gauge}/*.bmp ${OUT}/${gauge}/*.cmake)
     if(NOT committed STREQUAL fresh)
         message(FATAL_ERROR "${gauge}: committed [${committed}] but generated [${fresh}]")
     endif()
