@@ -4,6 +4,7 @@
 #include "window_win32.h"
 #include "window.h"
 
+#include "bench_commands.h"
 #include "overlays.h"
 #include "picture.h"
 #include "run_tick.h"
