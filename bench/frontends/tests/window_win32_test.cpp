@@ -1,6 +1,7 @@
 // The Win32 window under wine on a virtual X server: its pixels, read back from the window,
 // equal the bench's frame at the zoom; keys and a click posted to it key a waypoint that
-// insprobe.exe reads in another process; the hand shows over a key; Escape closes it.
+// insprobe.exe reads in another process; the hand shows over a key; [ and ] set the time
+// scale the title names; Escape closes it.
 #include "bench.h"
 #include "ins_world.h"
 #include "shared_block.h"
@@ -94,6 +95,12 @@ TEST(Win32Window, ShowsTheFrameAndKeysAWaypoint) {
     const WPARAM keys[] = {VK_UP, 'N', '4', '9', '3', '0'};
     int shownDifferences = -1, helpDifferences = -1;
     bool handOverKey = false, arrowOverDisplay = false;
+    std::string doubledTitle, restoredTitle;
+    const auto titleOf = [](HWND window) {
+        char title[64] = {};
+        GetWindowTextA(window, title, sizeof title);
+        return std::string(title);
+    };
     const auto cursorIs = [](HWND window, LPCSTR cursor) {
         SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
                      MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
@@ -103,6 +110,14 @@ TEST(Win32Window, ShowsTheFrameAndKeysAWaypoint) {
     const bench::Win32TickHook hook = [&](int64_t tick, void* handle) {
         const HWND window = static_cast<HWND>(handle);
         const bench::Frame& frame = bench.CurrentFrame();
+        if (tick == 2)
+            PostMessageA(window, WM_KEYDOWN, VK_OEM_6, 1); // ] doubles the time scale
+        if (tick == 3) {
+            doubledTitle = titleOf(window);
+            PostMessageA(window, WM_KEYDOWN, VK_OEM_4, 1); // [ halves it again
+        }
+        if (tick == 4)
+            restoredTitle = titleOf(window);
         if (tick == 6)
             shownDifferences =
                 CountDifferences(ReadWindow(window, frame.Width, frame.Height), frame);
@@ -143,6 +158,8 @@ TEST(Win32Window, ShowsTheFrameAndKeysAWaypoint) {
     EXPECT_GT(helpDifferences, 1000) << "no help over the frame";
     EXPECT_TRUE(handOverKey);
     EXPECT_TRUE(arrowOverDisplay);
+    EXPECT_EQ(doubledTitle, "gaugebench x2 (F1: keys)");
+    EXPECT_EQ(restoredTitle, "gaugebench (F1: keys)");
     bench.Shutdown();
 
     const std::string values =
