@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,14 +190,7 @@ class Session : public WindowView, public PanelInputSink {
 
   public:
     // The title names the time scale whenever it is not real time.
-    void ShowTitle() const {
-        std::ostringstream title;
-        title << "gaugebench";
-        if (Scale != 1.0)
-            title << " x" << Scale;
-        title << " (F1: keys)";
-        SDL_SetWindowTitle(Shown.Handle, title.str().c_str());
-    }
+    void ShowTitle() const { SDL_SetWindowTitle(Shown.Handle, WindowTitle(Scale).c_str()); }
 
   private:
     void Rezoom(int zoom) {

@@ -18,7 +18,6 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <utility>
 
 namespace bench {
@@ -102,14 +101,7 @@ class Session : public PanelInputSink {
     bool TakeRescale() { return std::exchange(Rescaled, false); }
 
     // The title names the time scale whenever it is not real time.
-    void ShowTitle() const {
-        std::ostringstream title;
-        title << "gaugebench";
-        if (Scale != 1.0)
-            title << " x" << Scale;
-        title << " (F1: keys)";
-        SetWindowTextA(Handle, title.str().c_str());
-    }
+    void ShowTitle() const { SetWindowTextA(Handle, WindowTitle(Scale).c_str()); }
 
     // Handles every pending message; false once the window is closed or a stop was asked for.
     bool Pump() {
