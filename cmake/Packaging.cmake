@@ -17,6 +17,7 @@ if(WIN32)
     set(docs_folder .)
     set(header_folder include)
     set(licence_name LICENSE.txt)
+    set(flightgear_folder FlightGear)
     set(programs gaugebench insnav)
     set(text_line_ends CRLF)
 else()
@@ -26,6 +27,7 @@ else()
     set(docs_folder ${CMAKE_INSTALL_DATADIR}/doc/veldra)
     set(header_folder ${CMAKE_INSTALL_INCLUDEDIR}/veldra)
     set(licence_name copyright) # Debian's name for a package's licence
+    set(flightgear_folder ${CMAKE_INSTALL_DATADIR}/veldra/flightgear)
     set(programs gaugebench insprobe insnav)
     set(text_line_ends UNIX)
 endif()
@@ -48,6 +50,11 @@ install_text(${package_files}/Aircraft/VELDRA_Demo/Panel/panel.cfg
              ${sim_folder}/Aircraft/VELDRA_Demo/Panel panel.cfg)
 install_text(${package_files}/README-install.txt ${docs_folder} README-install.txt)
 install_text(${PROJECT_SOURCE_DIR}/LICENSE ${docs_folder} ${licence_name})
+# FlightGear's protocol files for insnav --source flightgear: the user copies them into
+# FlightGear's Protocol folder.
+foreach(protocol veldra-ins.xml veldra-ins-in.xml)
+    install_text(${package_files}/flightgear/${protocol} ${flightgear_folder} ${protocol})
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/nav/include/veldra_ins_records.h
         DESTINATION ${header_folder})
 

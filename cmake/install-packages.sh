@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that running or testing needs, skipping those already there.
 # Usage: cmake/install-packages.sh [build|run]   install what ./test.sh (build) or ./run.sh needs
+#        cmake/install-packages.sh flightgear    what the FlightGear demo and real test need
 #        cmake/install-packages.sh --test-only    list the packages that only build needs
 set -euo pipefail
 
@@ -13,16 +14,20 @@ test_packages=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth
                libgeographiclib-dev mingw-w64 g++-mingw-w64-i686-posix wine wine32:i386
                libz-mingw-w64-dev clang libclang-rt-14-dev clang-format clang-tidy dpkg-dev file
                chromium chromium-driver python3-selenium)
+# tools/flightgear-demo.sh and tools/flightgear/flightgear_real_test.sh: FlightGear (about
+# 1.4 GB with its data), run without a GPU under Xvfb and its own D-Bus session.
+flightgear_packages=(flightgear xvfb xauth dbus-daemon)
 
 case "${1:-build}" in
     run) packages=("${run_packages[@]}") ;;
+    flightgear) packages=("${flightgear_packages[@]}") ;;
     build) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
     --test-only)
         printf '%s\n' "${test_packages[@]}"
         exit 0
         ;;
     *)
-        echo "usage: cmake/install-packages.sh [build|run|--test-only]" >&2
+        echo "usage: cmake/install-packages.sh [build|run|flightgear|--test-only]" >&2
         exit 2
         ;;
 esac

@@ -18,6 +18,8 @@ enum InsStatus : int32_t {
                                // infinite or out of range, a hemisphere flag other than 0 or 1,
                                // or an aircraft state not a number
     StatusLegHasNoCourse = 14, // no usable leg: its ends coincide or are antipodal
+    StatusNoAircraftData = 21, // the aircraft source is silent, paused or gone: the fields
+                               // stand as its last good data left them
 };
 
 inline bool IsUsableLegStatus(int32_t status) {

@@ -77,7 +77,7 @@ foreach(ins_library ins_records ins_core)
            "ins/ must not depend on cdu/ or module/")
 endforeach()
 set(above_support panel_records host_calls gauge_skeleton ins_records ins_core wave_reader
-                  sound_player unit_layout cdu_core veldra_core nav flight
+                  sound_player unit_layout cdu_core veldra_core nav flight aircraft_sources
                   ${bench_rooms})
 foreach(support_library support shared_block command_line)
     forbid(${support_library} "${above_support}" "support/ must not depend on the layers above")
@@ -85,7 +85,8 @@ endforeach()
 foreach(room IN LISTS bench_rooms)
     forbid(${room} "ins_core;veldra_core;cdu_core" "the bench must not link the module's state")
 endforeach()
-set(ins_world_targets ins_world flight nav ins_records ins_shared_records shared_block)
+set(ins_world_targets ins_world aircraft_sources flight nav flight_plans ins_records
+                      ins_shared_records shared_block)
 foreach(room bench_render bench_files bench_host bench_frontends bench_window web_frontend
              gaugebench_plain)
     forbid(${room} "${ins_world_targets}"
@@ -100,13 +101,15 @@ foreach(room bench_frontends bench_window)
     forbid(${room} "web_frontend" "the front ends know a served page only as the outlet")
 endforeach()
 forbid(web_frontend "bench_window" "the served page is a front end beside the window")
+forbid(aircraft_sources "${bench_rooms};ins_core;veldra_core;cdu_core"
+       "aircraft sources link the navigation and the flight, nothing of the bench or the module")
 
 set(tool_libraries click_wave gauge_pictures veldrapics_art)
 set(runtime_programs
     gaugebench veldra_gauge ball_gauge skytape_gauge
     support command_line panel_records host_calls gauge_skeleton ins_records ins_core nav flight
     wave_reader sound_player unit_layout cdu_core shared_block veldra_core ball_logic
-    skytape_logic ${bench_rooms})
+    skytape_logic aircraft_sources ${bench_rooms})
 foreach(runtime IN LISTS runtime_programs)
     if(NOT runtime IN_LIST targets)
         # Header-only targets with no links of their own still must exist in the graph.

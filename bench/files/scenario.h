@@ -27,6 +27,9 @@ struct ScenarioStep {
     int64_t FirstTick = 0;
     int64_t LastTick = 0; // the step runs on every tick from FirstTick to LastTick
     int Line = 0;
+    // The folder of the scenario file, from which the files its commands name are found; empty
+    // for a scenario that came from no file.
+    std::string Folder;
     std::function<void(ScenarioTarget& target, int64_t tick)> Apply;
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 namespace bench {
@@ -83,10 +84,12 @@ bool ReadScenario(const std::string& text, const std::string& source,
     std::istringstream lines(text);
     std::string line;
     std::vector<std::string> words;
+    const std::string folder = std::filesystem::path(source).parent_path().string();
     for (int number = 1; std::getline(lines, line); ++number) {
         std::string reason;
         ScenarioStep step;
         step.Line = number;
+        step.Folder = folder;
         if (!SplitWords(line, words))
             reason = "unclosed quote";
         else if (!words.empty() && ParseStep(words, commands, gauges, step, reason))

@@ -11,7 +11,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +167,71 @@ TEST_F(BenchFlight, WindAndAutopilotMayComeBeforeTheAircraft) {
     EXPECT_EQ(World.Flight()->Pilot.Mode, AutopilotMode::Heading);
     // Heading 180 in an east wind drifts the track west of south.
     EXPECT_GT(Gauges.Variable(0x56), 180.0);
+}
+
+// The plan beside the shipped plan scenario, loaded in AUTO as that scenario does, the aircraft
+// leaving its first waypoint toward the second.
+std::string PlanScenario(const std::string& planPath) {
+    return "0 ins ModeSelector 1\n0 plan " + planPath +
+           "\n0 wind 230/35\n0 autopilot nav\n"
+           "0 aircraft N49 29.9 E011 04.7 heading 240 tas 420\n";
+}
+
+TEST_F(BenchFlight, PlanCommandFliesALongPlanPastEveryWaypointInOrder) {
+    Scenario scenario;
+    std::string error;
+    // A relative path is found beside the scenario file.
+    ASSERT_TRUE(ParseScenario(PlanScenario("nuremberg-zurich.pln"),
+                              std::string(SCENARIOS_DIR) + "/plan.scenario", scenario, error, {},
+                              &World))
+        << error;
+    ScenarioTarget target{Gauges, [](int, int) {}};
+    target.Plugged = &World;
+
+    const std::vector<GeoPoint> plan = {
+        {49.498333, 11.078333}, {49.3, 10.583333},  {49.066667, 10.316667},
+        {48.833333, 10.1},      {48.4, 9.983333},   {48.233333, 9.883333},
+        {48.1, 9.783333},       {47.95, 9.433333},  {47.85, 9.016667},
+        {47.7, 8.633333},       {47.575, 8.516667}, {47.458333, 8.548333}};
+    size_t next = 1; // the first waypoint is where the aircraft starts
+    bool refilled = false;
+    for (int second = 0; second < 2400 && next < plan.size(); ++second) {
+        Fly(target, scenario, 1.0);
+        const GeoPoint here = World.Flight()->Plane.Position;
+        if (GreatCircleDistance(here, plan[next]) < 1.0)
+            ++next;
+        // The plan's tenth waypoint takes the place of its first once that has been flown.
+        refilled = refilled || (std::abs(Ins->WptLat[1] - 47.7) < 1e-6 &&
+                                std::abs(Ins->WptLon[1] - 8.633333) < 1e-5);
+    }
+    EXPECT_EQ(next, plan.size()) << "waypoint " << next + 1 << " of the plan was never passed";
+    EXPECT_TRUE(refilled);
+    // On the last leg: direct from the present position to Zurich, the slots behind cleared.
+    EXPECT_EQ(Ins->FromWpt, 0);
+    EXPECT_NEAR(Ins->WptLat[Ins->ToWpt], 47.458333, 1e-4);
+    EXPECT_EQ(DataEntryStatus(World.PlanUnit()).rfind("plan nuremberg-zurich.pln 12/12 LEG 0-", 0),
+              0u)
+        << DataEntryStatus(World.PlanUnit());
+}
+
+TEST_F(BenchFlight, PlanThatCannotBeReadStopsTheScenarioBeforeAnythingIsWritten) {
+    const std::string folder = SCENARIOS_DIR;
+    const struct {
+        std::string Line;
+        std::string Error;
+    } cases[] = {
+        {"0 plan no-such-plan.pln", "route:1: plan: "},
+        {"0 plan " + folder + "/veldra-demo.scenario", "route:1: plan: " + folder},
+        {"0 plan", "route:1: expected: <time> plan <file>"},
+    };
+    for (const auto& plan : cases) {
+        Scenario scenario;
+        std::string error;
+        EXPECT_FALSE(ParseScenario(plan.Line, "route", scenario, error, {}, &World)) << plan.Line;
+        EXPECT_EQ(error.rfind(plan.Error, 0), 0u) << plan.Line << ": " << error;
+    }
+    EXPECT_EQ(World.PlanUnit().State, DataEntryState::NoPlan);
+    EXPECT_EQ(Ins->WptLat[1], 0.0);
 }
 
 } // namespace

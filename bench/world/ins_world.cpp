@@ -1,4 +1,5 @@
-// The INS world's scenario commands, its per-tick flight and its side-panel values.
+// The INS world's scenario commands, its per-tick flight and data entry unit, and its side-panel
+// values.
 #include "ins_world.h"
 
 #include "bench.h"
@@ -9,6 +10,7 @@
 #include "text_words.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace bench {
@@ -87,6 +89,10 @@ InsWorld::InsWorld() {
          [this](const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason) {
              return MakeAutopilot(arguments, step, reason);
          }},
+        {"plan", "plan <file> (.PLN, GPX or a text list)", 1,
+         [this](const ScenarioArguments& arguments, ScenarioStep& step, std::string& reason) {
+             return MakePlan(arguments, step, reason);
+         }},
     };
 }
 
@@ -155,19 +161,51 @@ bool InsWorld::MakeAutopilot(const ScenarioArguments& arguments, ScenarioStep& s
     return true;
 }
 
+// plan <file>: the plan is read when the scenario is, so that a plan that cannot be flown stops
+// the run before anything is written; at the step's time it is loaded into waypoints 1-9 and the
+// leg 1-2. A relative path is taken from the scenario file's folder.
+bool InsWorld::MakePlan(const ScenarioArguments& arguments, ScenarioStep& step,
+                        std::string& reason) {
+    const std::filesystem::path given(arguments[0]);
+    PlanRead read = ReadPlanFile(given.is_relative() && !step.Folder.empty()
+                                     ? (std::filesystem::path(step.Folder) / given).string()
+                                     : given.string());
+    if (!read.Ok) {
+        reason = "plan: " + read.Error;
+        return false;
+    }
+    step.LastTick = step.FirstTick;
+    step.Apply = [this, plan = std::move(read.Plan)](ScenarioTarget&, int64_t) {
+        InsState* ins = nullptr;
+        InsTransfer* transfer = nullptr;
+        if (!SharedInsRecords(ins, transfer)) {
+            std::fprintf(stderr,
+                         "gaugebench: cannot open the shared INS records; no plan loaded\n");
+            return;
+        }
+        LoadPlan(Loader, plan, *ins);
+    };
+    return true;
+}
+
 void InsWorld::Step(Bench& bench) {
-    if (!Flying)
+    if (!Flying && Loader.State != DataEntryState::Following)
         return;
     InsState* ins = nullptr;
     InsTransfer* transfer = nullptr;
     if (!SharedInsRecords(ins, transfer)) {
         std::fprintf(stderr, "gaugebench: cannot open the shared INS records; the flight stops\n");
         Flying.reset();
+        Loader = DataEntryUnit{};
         return;
     }
-    StepNavigatedFlight(*Flying, 1.0 / TicksPerSecond, *ins, *transfer);
-    for (const SimulatorValue& variable : FlightVariables(Flying->Plane))
-        bench.SetVariable(variable.Id, variable.Value);
+    if (Flying) {
+        StepNavigatedFlight(*Flying, 1.0 / TicksPerSecond, *ins, *transfer);
+        for (const SimulatorValue& variable : FlightVariables(Flying->Plane))
+            bench.SetVariable(variable.Id, variable.Value);
+    }
+    // After the INS computer, which may just have sequenced the leg.
+    StepDataEntryUnit(Loader, *ins);
 }
 
 bool InsWorld::Inspect(std::vector<InspectedValue>& values, std::string& unavailable) const {
@@ -177,6 +215,8 @@ bool InsWorld::Inspect(std::vector<InspectedValue>& values, std::string& unavail
         unavailable = "NO SHARED INS RECORDS";
         return false;
     }
+    if (Loader.State != DataEntryState::NoPlan)
+        values.push_back({"DATA ENTRY UNIT", "PLAN", DataEntryStatus(Loader)});
     for (bool source : {true, false})
         for (const InsFieldValue& field : fields)
             if (field.NavigationSource == source)

@@ -40,6 +40,8 @@
  * - VELDRA reads the SOURCE fields once a second; keep them current to within a second.
  *   DistanceToGo is in NM: VELDRA shows its fall per hour as GS and distance / GS as TIME.
  * - Hold both blocks for as long as the source runs (see above).
+ * - StatusCode 21 (ours, insnav's): no aircraft data; the simulator is silent, paused or gone,
+ *   and the other SOURCE fields keep the values its last good data gave.
  */
 #ifndef VELDRA_INS_RECORDS_H
 #define VELDRA_INS_RECORDS_H

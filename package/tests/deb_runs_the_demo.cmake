@@ -27,7 +27,8 @@ expect_files(${root}
     usr/lib/veldra/Gauges/Ball.gau usr/lib/veldra/Gauges/VELDRA.controls
     usr/lib/veldra/Gauges/VELDRA.gau usr/lib/veldra/Gauges/skytape.gau
     usr/lib/veldra/Sound/TORV_Click1.wav
-    usr/share/doc/veldra/README-install.txt usr/share/doc/veldra/copyright)
+    usr/share/doc/veldra/README-install.txt usr/share/doc/veldra/copyright
+    usr/share/veldra/flightgear/veldra-ins.xml usr/share/veldra/flightgear/veldra-ins-in.xml)
 
 run_or_fail("insprobe --help" ${root}/usr/bin/insprobe --help)
 run_or_fail("insnav --help" ${root}/usr/bin/insnav --help)

@@ -13,6 +13,7 @@ only_file(top "${WORK}/unpacked/*")
 
 expect_files(${top}
     Aircraft/VELDRA_Demo/Panel/panel.cfg
+    FlightGear/veldra-ins.xml FlightGear/veldra-ins-in.xml
     Gauges/Ball.gau Gauges/VELDRA.controls Gauges/VELDRA.gau Gauges/skytape.gau
     LICENSE.txt README-install.txt Sound/TORV_Click1.wav
     bin/gaugebench.exe bin/insnav.exe

@@ -2,12 +2,12 @@
 // "insxferx" by name, flies an aircraft with the INS computer in real time times a scale, and
 // prints one status line a second. With a flight plan it is the aircraft's data entry unit too:
 // it loads the plan into the unit and refills it as the legs are flown; or it saves what is
-// keyed in the unit as a plan.
+// keyed in the unit as a plan. The aircraft is our own or a simulator's (--source).
 #include "command_line.h"
 #include "data_entry_unit.h"
-#include "navigated_flight.h"
 #include "pilot_notation.h"
 #include "shared_block.h"
+#include "source_options.h"
 
 #include <chrono>
 #include <csignal>
@@ -38,11 +38,12 @@ struct Options {
     std::string SavePlanFile;
     bool AircraftGiven = false;
     bool HeadingGiven = false;
+    SourceChoice Source;
 };
 
 // Without --aircraft the flight starts at the plan's first waypoint, without --heading toward
 // its second.
-bool ParseFlight(const Options& options, const FlightPlan* plan, NavigatedFlight& flight) {
+bool ParseFlight(const Options& options, const FlightPlan* plan, SourceOptions& flight) {
     auto position = ParsePosition(options.Position);
     auto heading = ParseCourse(options.Heading);
     if (plan != nullptr && !options.AircraftGiven)
@@ -59,20 +60,39 @@ bool ParseFlight(const Options& options, const FlightPlan* plan, NavigatedFlight
     }
     const AutopilotMode mode =
         options.Autopilot == "heading" ? AutopilotMode::Heading : AutopilotMode::Nav;
-    flight = StartFlight(*position, *heading, options.TrueAirspeed, *wind, mode);
+    flight.Kind = options.Source.Kind;
+    flight.Position = *position;
+    flight.Heading = *heading;
+    flight.TrueAirspeed = options.TrueAirspeed;
+    flight.Wind = *wind;
+    flight.Mode = mode;
+    flight.Listen = options.Source.Listen;
+    flight.Port = static_cast<uint16_t>(options.Source.Port);
     return true;
 }
 
-void PrintStatus(const NavigatedFlight& flight, const InsState& ins, const DataEntryUnit& unit) {
-    const long seconds = static_cast<long>(flight.Seconds);
-    const InsSteering& s = flight.Steering;
+// Where the aircraft is and what the INS and the data entry unit make of it.
+struct Navigator {
+    AircraftSource& Source;
+    SourcedNavigation Navigation;
+    SourceChoice Choice;
+    DataEntryUnit Unit;
+};
+
+void PrintStatus(const Navigator& navigator, const InsState& ins) {
+    const SourcedNavigation& navigation = navigator.Navigation;
+    const DataEntryUnit& unit = navigator.Unit;
+    const long seconds = static_cast<long>(navigation.Seconds);
+    const InsSteering& s = navigation.Steering;
+    const AircraftState& plane = navigation.Reading.State;
     std::printf(
-        "%02ld:%02ld:%02ld %s HDG %03.0f TK %03.0f GS %3.0f | LEG %d-%d DTK %03d XTK %.1f%s "
+        "%02ld:%02ld:%02ld %s%s HDG %03.0f TK %03.0f GS %3.0f | LEG %d-%d DTK %03d XTK %.1f%s "
         "DIS %.1f STS %d%s%s\n",
         seconds / 3600, seconds / 60 % 60, seconds % 60,
-        FormatPosition(flight.Plane.Position).c_str(), flight.Plane.Heading,
-        flight.Plane.GroundTrack, flight.Plane.GroundSpeed, ReadShared(ins.FromWpt),
-        ReadShared(ins.ToWpt), ReadShared(ins.DesiredTrack), ReadShared(ins.CrossTrack),
+        SourceStatusText(navigator.Source, navigation, navigator.Choice).c_str(),
+        FormatPosition(plane.Position).c_str(), plane.TrueHeading, plane.GroundTrack,
+        plane.GroundSpeed, ReadShared(ins.FromWpt), ReadShared(ins.ToWpt),
+        ReadShared(ins.DesiredTrack), ReadShared(ins.CrossTrack),
         ReadShared(ins.XtkSide) == 1   ? "L"
         : ReadShared(ins.XtkSide) == 2 ? "R"
                                        : "",
@@ -84,8 +104,8 @@ void PrintStatus(const NavigatedFlight& flight, const InsState& ins, const DataE
 // Flies until the bounded run ends or a stop is asked for: each real 1/18 s the flight moves on
 // by the scaled time, in ticks of at most 1/18 s of simulated time; the data entry unit looks
 // after each.
-void Fly(NavigatedFlight& flight, DataEntryUnit& unit, double timeScale, double runSeconds,
-         InsState& ins, InsTransfer& transfer) {
+void Fly(Navigator& navigator, double timeScale, double runSeconds, InsState& ins,
+         InsTransfer& transfer) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto frame = std::chrono::duration<double>(TickSeconds);
@@ -99,19 +119,19 @@ void Fly(NavigatedFlight& flight, DataEntryUnit& unit, double timeScale, double 
         owed += TickSeconds * timeScale;
         while (owed > 1e-9) {
             const double step = owed < TickSeconds ? owed : TickSeconds;
-            StepNavigatedFlight(flight, step, ins, transfer);
-            StepDataEntryUnit(unit, ins);
+            StepSourcedNavigation(navigator.Navigation, navigator.Source, step, ins, transfer);
+            StepDataEntryUnit(navigator.Unit, ins);
             owed -= step;
         }
         if (static_cast<long>(realSeconds) != lastPrinted) {
             lastPrinted = static_cast<long>(realSeconds);
-            PrintStatus(flight, ins, unit);
+            PrintStatus(navigator, ins);
         }
         ++frames;
         std::this_thread::sleep_until(start +
                                       std::chrono::duration_cast<Clock::duration>(frame * frames));
     }
-    PrintStatus(flight, ins, unit);
+    PrintStatus(navigator, ins);
 }
 
 // What is keyed in the unit, as a plain text plan that --plan reads back.
@@ -157,6 +177,7 @@ int Run(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--transfer-block", options.TransferBlock, "Name of the InsTransfer block")
         ->capture_default_str();
+    AddSourceOptions(app, options.Source);
     auto* plan = app.add_option("--plan", options.PlanFile,
                                 "Load a flight plan into waypoints 1-9 and leg 1-2 and refill "
                                 "the unit as it is flown: FSX/P3D/MSFS or FS2004 .PLN, GPX, or "
@@ -178,9 +199,15 @@ int Run(int argc, char** argv) {
             return 1;
         }
     }
-    NavigatedFlight flight;
+    SourceOptions flight;
     if (!ParseFlight(options, read.Ok ? &read.Plan : nullptr, flight))
         return 1;
+    std::string error;
+    const auto source = MakeAircraftSource(flight, error);
+    if (!source) {
+        std::fprintf(stderr, "insnav: %s\n", error.c_str());
+        return 1;
+    }
     void* insView = MapSharedBlock(CreateSharedBlock(sizeof(InsState), options.InsBlock.c_str()));
     void* transferView =
         MapSharedBlock(CreateSharedBlock(sizeof(InsTransfer), options.TransferBlock.c_str()));
@@ -196,13 +223,14 @@ int Run(int argc, char** argv) {
         UnmapSharedBlock(transferView);
         return code;
     }
-    DataEntryUnit unit;
+    Navigator navigator{*source, {}, options.Source, {}};
+    navigator.Navigation.Couple = options.Source.Couple;
     if (read.Ok)
-        LoadPlan(unit, std::move(read.Plan), ins);
+        LoadPlan(navigator.Unit, std::move(read.Plan), ins);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    Fly(flight, unit, options.TimeScale, options.Seconds, ins,
-        *static_cast<InsTransfer*>(transferView));
+    const double timeScale = FliesInRealTime(options.Source) ? 1.0 : options.TimeScale;
+    Fly(navigator, timeScale, options.Seconds, ins, *static_cast<InsTransfer*>(transferView));
     UnmapSharedBlock(insView);
     UnmapSharedBlock(transferView);
     return 0;
