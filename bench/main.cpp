@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "ins_world.h"
 #include "source_arguments.h"
+#include "web_outlet.h"
 #include "window.h"
 
 #include <iostream>
@@ -15,8 +16,10 @@ int main(int argc, char** argv) {
     const bench::SourceArguments source = bench::TakeSourceArguments(argc, argv, rest);
     if (!bench::ChooseSource(source, world, std::cerr))
         return 1;
-    const int code = bench::RunGaugeBench(static_cast<int>(rest.size()), rest.data(),
-                                          bench::BuiltFrontEnd(), &world, std::cout, std::cerr);
+    bench::FrontEnd frontEnd = bench::BuiltFrontEnd();
+    frontEnd.Serve = bench::web::StartWebOutlet;
+    const int code = bench::RunGaugeBench(static_cast<int>(rest.size()), rest.data(), frontEnd,
+                                          &world, std::cout, std::cerr);
     if (source.Help && code == 0)
         std::cout << "\n" << bench::SourceHelp;
     return code;

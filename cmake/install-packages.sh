@@ -12,7 +12,8 @@ run_packages=(cmake ninja-build g++ libsdl2-dev libstb-dev libcli11-dev libboost
 # sanitizers' clang, the Debian package's tools, and the format and tidy checks.
 test_packages=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth
                libgeographiclib-dev mingw-w64 g++-mingw-w64-i686-posix wine wine32:i386
-               libz-mingw-w64-dev clang libclang-rt-14-dev clang-format clang-tidy dpkg-dev file)
+               libz-mingw-w64-dev clang libclang-rt-14-dev clang-format clang-tidy dpkg-dev file
+               chromium chromium-driver python3-selenium)
 # tools/flightgear-demo.sh and tools/flightgear/flightgear_real_test.sh: FlightGear (about
 # 1.4 GB with its data), run without a GPU under Xvfb and its own D-Bus session.
 flightgear_packages=(flightgear xvfb xauth dbus-daemon)

@@ -7,6 +7,8 @@
 #   - the bench's host, rendering and file readers reach nothing of VELDRA's world (flight/,
 #     nav/, ins/, the shared blocks, the INS world); rendering and the file readers never reach
 #     the host or the front ends; the front ends reach the world only through the host's seam;
+#   - the web front end reaches neither the INS world nor a window, and only the programs reach
+#     it: the front ends below it know a served page only as the outlet;
 #   - gaugebench_plain, the bench without a world, reaches nothing of the INS world;
 #   - no runtime library or program (everything but tools and tests) reaches a tools/ library.
 cmake_minimum_required(VERSION 3.25)
@@ -68,8 +70,8 @@ set(module_targets veldra_core veldra_gauge)
 foreach(cdu_library cdu_core unit_layout)
     forbid(${cdu_library} "${module_targets}" "cdu/ must not depend on module/")
 endforeach()
-set(bench_rooms bench_render bench_files bench_host bench_frontends bench_window ins_world
-                gaugebench gaugebench_plain)
+set(bench_rooms bench_render bench_files bench_host bench_frontends bench_window web_frontend
+                ins_world gaugebench gaugebench_plain)
 foreach(ins_library ins_records ins_core)
     forbid(${ins_library} "${module_targets};cdu_core;unit_layout"
            "ins/ must not depend on cdu/ or module/")
@@ -85,15 +87,20 @@ foreach(room IN LISTS bench_rooms)
 endforeach()
 set(ins_world_targets ins_world aircraft_sources flight nav flight_plans ins_records
                       ins_shared_records shared_block)
-foreach(room bench_render bench_files bench_host bench_frontends bench_window gaugebench_plain)
+foreach(room bench_render bench_files bench_host bench_frontends bench_window web_frontend
+             gaugebench_plain)
     forbid(${room} "${ins_world_targets}"
            "only the INS world knows VELDRA's world; the rest of the bench runs any gauge")
 endforeach()
 foreach(room bench_render bench_files)
-    forbid(${room} "bench_host;bench_frontends;bench_window"
+    forbid(${room} "bench_host;bench_frontends;bench_window;web_frontend"
            "rendering and the file readers lie below the host and the front ends")
 endforeach()
-forbid(bench_host "bench_frontends;bench_window" "the host knows no front end")
+forbid(bench_host "bench_frontends;bench_window;web_frontend" "the host knows no front end")
+foreach(room bench_frontends bench_window)
+    forbid(${room} "web_frontend" "the front ends know a served page only as the outlet")
+endforeach()
+forbid(web_frontend "bench_window" "the served page is a front end beside the window")
 forbid(aircraft_sources "${bench_rooms};ins_core;veldra_core;cdu_core"
        "aircraft sources link the navigation and the flight, nothing of the bench or the module")
 

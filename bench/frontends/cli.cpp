@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 
 namespace bench {
@@ -26,7 +27,13 @@ constexpr double MaxRunSeconds = 86400.0; // the text of FiniteSeconds says so
 int RunHeadless(Bench& bench, const Scenario& scenario, World* world, const RunOptions& options,
                 std::ostream& out, std::ostream& err) {
     const double seconds = options.Seconds > 0.0 ? options.Seconds : DefaultHeadlessSeconds;
-    const int64_t ticks = std::max<int64_t>(1, std::llround(seconds * TicksPerSecond));
+    // A serving run keeps real time and goes on until stopped, unless given its seconds.
+    const int64_t ticks = options.Outlet != nullptr && options.Seconds == 0.0
+                              ? std::numeric_limits<int64_t>::max()
+                              : std::max<int64_t>(1, std::llround(seconds * TicksPerSecond));
+    RealTimePace pace(options.TimeScale);
+    BenchInputSink served(bench);
+    std::vector<PixelRect> damage;
     ScenarioTarget target = DirectTarget(bench, world);
     std::string error;
     GifWriter gif;
@@ -42,6 +49,10 @@ int RunHeadless(Bench& bench, const Scenario& scenario, World* world, const RunO
                    gif.Add(drawn.CurrentFrame(), GifFrameCentiseconds(tick / GifTickStep), failure);
         };
     for (int64_t tick = 0; tick < ticks && !StopSignalled() && !target.StopRequested; ++tick) {
+        if (options.Outlet != nullptr) {
+            pace.WaitForTick(tick);
+            DeliverServedInput(options, served);
+        }
         ApplyScenario(scenario, target, tick);
         if (target.StopRequested)
             break; // "quit" ends the run before its tick
@@ -49,6 +60,8 @@ int RunHeadless(Bench& bench, const Scenario& scenario, World* world, const RunO
             err << "gaugebench: " << error << "\n";
             return 1;
         }
+        if (options.Outlet != nullptr && pace.EndsFrame(tick))
+            TakeShownDamage(bench, options, damage);
     }
     if (!WriteLastFrame(bench, options, err))
         return 1;
@@ -236,7 +249,7 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
         ->check(CLI::Range(1, 16));
     app.add_option("--time-scale", line.Options.TimeScale,
                    "Window: simulated seconds per real second (keys [ and ] halve and double "
-                   "it); headless runs go as fast as they can")
+                   "it); headless runs go as fast as they can unless serving")
         ->check(TimeScaleRange);
     app.add_option("--png", line.Options.PngPath, "Write the last frame to this PNG file");
     app.add_option("--frames", line.Options.FramesFolder,
@@ -247,6 +260,9 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
                    "Window: write what you do (presses, clicks, quit) as a scenario file");
     app.add_flag("--inspect", line.Options.Inspect,
                  "Window: show the shared INS records in a side panel");
+    app.add_option("--serve", line.Options.Serve,
+                   "Serve the panel as a web page at [ADDR:]PORT (address 127.0.0.1 unless "
+                   "given; any other address asks for a token) in real time, until stopped");
     app.add_flag("--verbose", line.Verbose, "List the panel.cfg keys the bench does not use");
     app.add_flag("--trace", line.Options.Trace,
                  "Print every element's callback values and what the host drew, each tick");
@@ -298,8 +314,13 @@ int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, World* wor
             err << "gaugebench: " << DescribeUnusedKey(panel.Source, unused) << "\n";
     const bool windowed =
         !line.Headless && frontEnd.Window != nullptr && line.Options.GifPath.empty();
+    const bool serving = !line.Options.Serve.empty();
+    if (serving && frontEnd.Serve == nullptr) {
+        err << "gaugebench: this build cannot serve the panel; run it without --serve\n";
+        return 1;
+    }
     if (frontEnd.MuteUnlessShown != nullptr)
-        frontEnd.MuteUnlessShown(windowed);
+        frontEnd.MuteUnlessShown(windowed || serving); // a served panel's clicks sound here
     Bench bench;
     bench.EnableTrace(line.Options.Trace);
     if (!LoadGauges(bench, panel, !line.GaugePath.empty(), error) ||
@@ -312,11 +333,18 @@ int RunCommandLine(const CommandLine& line, const FrontEnd& frontEnd, World* wor
         std::error_code ignored;
         fs::create_directories(line.Options.FramesFolder, ignored);
     }
+    RunOptions options = line.Options;
+    std::unique_ptr<PanelOutlet> outlet;
+    if (serving && !(outlet = frontEnd.Serve(options.Serve, out, err, error))) {
+        err << "gaugebench: " << error << "\n";
+        return 1;
+    }
+    options.Outlet = outlet.get();
     int code = WindowUnavailable;
     if (windowed)
-        code = frontEnd.Window(bench, scenario, world, line.Options, out, err);
+        code = frontEnd.Window(bench, scenario, world, options, out, err);
     if (code == WindowUnavailable)
-        code = RunHeadless(bench, scenario, world, line.Options, out, err);
+        code = RunHeadless(bench, scenario, world, options, out, err);
     bench.Shutdown();
     return code;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bench.h"
+#include "panel_outlet.h"
 #include "scenario.h"
 #include "stop_signal.h"
 #include "world.h"
@@ -14,13 +15,15 @@ struct RunOptions {
     double Seconds = 0.0; // 0: until the window closes (window) or 5 seconds (headless)
     int Zoom = 1;
     bool Trace = false;
-    std::string FramesFolder; // absolute, or empty
-    std::string PngPath;      // absolute, or empty
-    std::string GifPath;      // headless: an animated GIF of the run; absolute, or empty
-    std::string RecordPath;   // window: what the person did, as a scenario; absolute, or empty
-    std::string ScenarioPath; // the scenario the run follows, for the recording's header
-    bool Inspect = false;     // window: a side panel with the shared INS records
-    double TimeScale = 1.0;   // window: simulated seconds per real second
+    std::string FramesFolder;      // absolute, or empty
+    std::string PngPath;           // absolute, or empty
+    std::string GifPath;           // headless: an animated GIF of the run; absolute, or empty
+    std::string RecordPath;        // window: what the person did, as a scenario; absolute, or empty
+    std::string ScenarioPath;      // the scenario the run follows, for the recording's header
+    bool Inspect = false;          // window: a side panel with the shared INS records
+    double TimeScale = 1.0;        // window: simulated seconds per real second
+    std::string Serve;             // "[ADDR:]PORT" to serve the panel as a web page, or empty
+    PanelOutlet* Outlet = nullptr; // the web front end while serving, fed by the loop
 };
 
 // The window's time scales; its keys halve and double within them.
@@ -39,6 +42,8 @@ struct FrontEnd {
     // Called before the gauges load, with whether the run asks for a window: a run that will
     // have none goes faster than real time and nobody listens, so its sounds are not played.
     void (*MuteUnlessShown)(bool windowWanted) = nullptr;
+    // Serves the panel beside the window or the headless run (--serve).
+    OutletStart Serve = nullptr;
 };
 
 // Runs gaugebench with the given arguments; `world` (null: none) adds its scenario commands and

@@ -52,6 +52,15 @@ std::vector<std::string> HelpLines(const Bench& bench, double timeScale) {
     return lines;
 }
 
+std::string WindowTitle(double timeScale) {
+    std::ostringstream title;
+    title << "gaugebench";
+    if (timeScale != 1.0)
+        title << " x" << timeScale;
+    title << " (F1: keys)";
+    return title.str();
+}
+
 void DrawHelp(Frame& display, const Frame& frame, const std::vector<std::string>& lines) {
     int width = 0;
     for (const std::string& line : lines)

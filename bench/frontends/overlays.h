@@ -17,6 +17,9 @@ inline constexpr int InspectWidth = 236; // the side panel, in frame pixels
 // The help's lines: each gauge's controls with their keys, then the window's own keys.
 std::vector<std::string> HelpLines(const Bench& bench, double timeScale);
 
+// A window's title: the program, the time scale whenever it is not real time, the help's key.
+std::string WindowTitle(double timeScale);
+
 // The help lines in a dark box over the middle of the panel's frame.
 void DrawHelp(Frame& display, const Frame& frame, const std::vector<std::string>& lines);
 

@@ -1,4 +1,4 @@
-// The tick every front end runs, and the frames and trace it writes.
+// The tick every front end runs, the frames and trace it writes, and the served page's share.
 #include "run_tick.h"
 
 #include "png_file.h"
@@ -45,6 +45,18 @@ bool RunGaugeTick(Bench& bench, const RunOptions& options, std::ostream& out, st
                      (!sink || sink(bench, tick, error));
     PrintTrace(bench, out);
     return ran;
+}
+
+void DeliverServedInput(const RunOptions& options, PanelInputSink& sink) {
+    if (options.Outlet != nullptr)
+        options.Outlet->DeliverInput(sink);
+}
+
+bool TakeShownDamage(Bench& bench, const RunOptions& options, std::vector<PixelRect>& damage) {
+    const bool whole = bench.TakeDamage(damage);
+    if (options.Outlet != nullptr)
+        options.Outlet->Show(bench.CurrentFrame(), whole, damage);
+    return whole;
 }
 
 bool WriteLastFrame(const Bench& bench, const RunOptions& options, std::ostream& err) {

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,14 +49,13 @@ struct Window {
     }
 };
 
-constexpr int HandCursorNumber = 5;
 constexpr uint32_t ScriptedMouse = 0x5C41; // marks a scenario's clicks, which are not recorded
 constexpr int FeedbackTicks = 3;           // how long a clicked area stays outlined
 constexpr int MaxZoom = 16;
 constexpr uint32_t FeedbackColour = PackRgba(255, 214, 64);
 
 // The running window: the bench, what the person does, and what is drawn over the frame.
-class Session : public WindowView {
+class Session : public WindowView, public PanelInputSink {
   public:
     Session(Bench& bench, Window& window, const World* world, const RunOptions& options)
         : Gauges(bench), Shown(window), Options(options), ZoomFactor(options.Zoom),
@@ -97,6 +95,14 @@ class Session : public WindowView {
             else if (event.type == SDL_KEYDOWN && event.key.repeat == 0)
                 KeyDown(event.key.keysym);
         }
+        DeliverServedInput(Options, *this);
+    }
+
+    // Input from a served page, through the same dispatch as the window's own.
+    void Click(int x, int y) override { ClickAt(x, y, true); }
+    void Key(const std::string& key, int x, int y) override { PressKeyAt(key, x, y); }
+    bool HandAt(int x, int y) const override {
+        return Gauges.HitPanel(x, y).Cursor == HandCursorNumber;
     }
 
     // A scripted press: the same as a key's, but not the person's, so not recorded.
@@ -106,7 +112,8 @@ class Session : public WindowView {
     // shown now or was at the last present.
     void Present() {
         const bool overlay = FeedbackLeft > 0 || Inspecting || Help;
-        const bool whole = Gauges.TakeDamage(Damage) || overlay || OverlayShown || WholeDue;
+        const bool whole =
+            TakeShownDamage(Gauges, Options, Damage) || overlay || OverlayShown || WholeDue;
         OverlayShown = overlay;
         WholeDue = false;
         if (whole) {
@@ -171,7 +178,7 @@ class Session : public WindowView {
         } else if (key.sym == SDLK_RIGHTBRACKET) {
             Rescale(Scale * 2.0);
         } else if (!control) {
-            PressKey(KeyName(key.sym));
+            PressKeyAt(KeyName(key.sym), PointerX, PointerY);
         }
     }
 
@@ -183,14 +190,7 @@ class Session : public WindowView {
 
   public:
     // The title names the time scale whenever it is not real time.
-    void ShowTitle() const {
-        std::ostringstream title;
-        title << "gaugebench";
-        if (Scale != 1.0)
-            title << " x" << Scale;
-        title << " (F1: keys)";
-        SDL_SetWindowTitle(Shown.Handle, title.str().c_str());
-    }
+    void ShowTitle() const { SDL_SetWindowTitle(Shown.Handle, WindowTitle(Scale).c_str()); }
 
   private:
     void Rezoom(int zoom) {
@@ -202,23 +202,10 @@ class Session : public WindowView {
                           Display.Height * ZoomFactor);
     }
 
-    // The gauge a key goes to: the one under the pointer if its controls have the key, else
-    // the only gauge with controls.
-    void PressKey(const std::string& key) {
-        if (key.empty())
-            return;
-        const Bench::AreaHit under = Gauges.HitPanel(PointerX, PointerY);
-        const ControlSet* controls = Gauges.Controls(under.Gauge);
-        if (controls != nullptr && controls->ForKey(key) != nullptr) {
-            PressRecorded(under.Gauge, *controls->ForKey(key));
-            return;
-        }
-        int only = 0;
-        for (int number = 1; number <= Gauges.GaugeCount(); ++number)
-            if (Gauges.Controls(number) != nullptr)
-                only = only == 0 ? number : -1;
-        if (only > 0 && Gauges.Controls(only)->ForKey(key) != nullptr)
-            PressRecorded(only, *Gauges.Controls(only)->ForKey(key));
+    void PressKeyAt(const std::string& key, int x, int y) {
+        int gauge = 0;
+        if (const Control* control = ControlForKey(Gauges, key, x, y, gauge))
+            PressRecorded(gauge, *control);
     }
 
     void PressRecorded(int gauge, const Control& control) {
@@ -266,7 +253,7 @@ class Session : public WindowView {
     void PointAt(int x, int y) {
         PointerX = x;
         PointerY = y;
-        const bool hand = Gauges.HitPanel(x, y).Cursor == HandCursorNumber;
+        const bool hand = HandAt(x, y);
         SDL_Cursor* wanted = hand ? Shown.Hand : Shown.Arrow;
         if (wanted != nullptr && SDL_GetCursor() != wanted)
             SDL_SetCursor(wanted);
