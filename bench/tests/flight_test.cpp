@@ -443,4 +443,23 @@ TEST(GaugebenchSourceOptions, AreTakenOutOfTheCommandLineAsTheSourceCommandsWord
     }
 }
 
+TEST(GaugebenchSourceOptions, OnlyAPlainHeadlessRunOutpacesASimulator) {
+    const struct {
+        std::vector<const char*> Argv;
+        bool RealTime;
+    } cases[] = {
+        {{"gb"}, true},
+        {{"gb", "--headless"}, false},
+        {{"gb", "--headless", "--serve", "8080"}, true},
+        {{"gb", "--serve=127.0.0.1:8080", "--headless"}, true},
+        {{"gb", "--headless", "--server-log"}, false},
+    };
+    for (const auto& line : cases) {
+        std::vector<const char*> rest;
+        const SourceArguments taken =
+            TakeSourceArguments(static_cast<int>(line.Argv.size()), line.Argv.data(), rest);
+        EXPECT_EQ(PacedInRealTime(taken), line.RealTime) << line.Argv.size() << " words";
+    }
+}
+
 } // namespace

@@ -9,7 +9,7 @@ const char* const SourceHelp =
     "Aircraft source (the INS world's; also the scenario command \"source\"):\n"
     "  --source own|flightgear|fsuipc  Where the aircraft comes from (default own: our flight\n"
     "                                  model). A simulator lives in real time: run the window\n"
-    "                                  at time scale 1, not --headless\n"
+    "                                  or --serve at time scale 1, not a plain --headless run\n"
     "  --port N                        flightgear: UDP port of its lines (default 5510); the\n"
     "                                  coupling goes to the next port\n"
     "  --listen ADDR                   flightgear: address to take its lines on (127.0.0.1)\n"
@@ -63,6 +63,7 @@ SourceArguments TakeSourceArguments(int argc, const char* const* argv,
             continue;
         }
         taken.Headless = taken.Headless || word == "--headless";
+        taken.Serving = taken.Serving || word == "--serve" || word.rfind("--serve=", 0) == 0;
         taken.Help = taken.Help || word == "--help" || word == "-h";
         rest.push_back(argv[at]);
     }
@@ -94,11 +95,15 @@ bool ChooseSource(const SourceArguments& source, InsWorld& world, std::ostream& 
         err << "gaugebench: --source: " << reason << "\n";
         return false;
     }
-    if (source.Headless && source.Words[0] != "own")
+    if (!PacedInRealTime(source) && source.Words[0] != "own")
         err << "gaugebench: a simulator source lives in real time, but a headless run goes as "
                "fast as it can: the source falls silent after 2 simulated seconds. Run the "
-               "window at time scale 1 instead.\n";
+               "window (or --serve) at time scale 1 instead.\n";
     return true;
+}
+
+bool PacedInRealTime(const SourceArguments& source) {
+    return !source.Headless || source.Serving;
 }
 
 } // namespace bench

@@ -15,8 +15,13 @@ struct SourceArguments {
     ScenarioArguments Words; // as the scenario command "source" takes them; empty without --source
     std::string Error;       // the options cannot be used as given
     bool Headless = false;
+    bool Serving = false; // --serve: a headless run that serves the page keeps real time
     bool Help = false;
 };
+
+// Whether the run keeps the wall clock's pace, as a simulator source needs: a window, or a
+// headless run that serves the page.
+bool PacedInRealTime(const SourceArguments& source);
 
 // Takes --source KIND [--port N] [--listen ADDR] [--couple] (also --name=VALUE) out of argv;
 // everything else stays in `rest`, in its order, argv[0] first.
