@@ -11,16 +11,17 @@ Usage: page_browser_test.py GAUGEBENCH INSPROBE VELDRA_MODULE PNG_COMPARE DEMO_S
 import base64
 import os
 import signal
+import socket
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 import urllib.error
 import urllib.request
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
@@ -75,13 +76,70 @@ class Bench:
         return self.process.returncode
 
 
+def free_loopback_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def answers(port):
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=0.5):
+            return True
+    except OSError:
+        return False
+
+
+def start_listening(command, port, what):
+    """Starts a program that listens on 127.0.0.1:PORT and waits until it answers there."""
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_until(lambda: answers(port), seconds=30, what=what)
+    except BaseException:
+        process.kill()
+        process.wait()
+        raise
+    return process
+
+
 def new_browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--window-size=1200,900", "--disable-dev-shm-usage"):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    """Headless Chromium and a chromedriver, both of our own and both reached at 127.0.0.1:
+    started by selenium they would find each other through the name localhost, which a minimal
+    machine without /etc/hosts cannot resolve."""
+    profile = tempfile.mkdtemp(prefix="chromium-", dir=WORK)
+    browser_port = free_loopback_port()
+    processes = [start_listening(
+        ["/usr/bin/chromium", "--headless=new", "--no-sandbox", "--disable-gpu",
+         "--window-size=1200,900", "--disable-dev-shm-usage", "--no-first-run",
+         "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=%d" % browser_port,
+         "--user-data-dir=" + profile, "about:blank"], browser_port, "chromium")]
+
+    def stop_processes():
+        for process in processes:
+            process.kill()
+            process.wait(timeout=10)
+
+    try:
+        driver_port = free_loopback_port()
+        processes.append(start_listening(
+            ["/usr/bin/chromedriver", "--port=%d" % driver_port], driver_port, "chromedriver"))
+        options = webdriver.ChromeOptions()
+        options.debugger_address = "127.0.0.1:%d" % browser_port
+        browser = webdriver.Remote(command_executor="http://127.0.0.1:%d" % driver_port,
+                                   options=options)
+    except BaseException:
+        stop_processes()
+        raise
+    end_session = browser.quit
+
+    def quit_and_stop():
+        try:
+            end_session()
+        finally:
+            stop_processes()
+
+    browser.quit = quit_and_stop
+    return browser
 
 
 def wait_until(condition, seconds=10, what="the page"):
