@@ -36,6 +36,9 @@ probe() { "$runner" "$bin/insprobe.exe" "$@" | tr -d '\r'; }
 
 # A block lives on Windows while some process holds it: the holder keeps the keyed route from the
 # bench's exit to insnav.exe's start, until the test ends.
+# A new wine prefix is made by the first program that runs in it: make it now, before the holder
+# starts, so that the holder and the probes below do not race its making.
+probe list >/dev/null 2>&1 || true
 exec_run "$bin/insprobe.exe" hold >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do
